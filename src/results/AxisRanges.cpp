@@ -1,0 +1,93 @@
+#include "results/AxisRanges.h"
+
+#include <cmath>
+#include <optional>
+
+#include "model/Functions.h"
+
+namespace quendral {
+
+namespace {
+
+// The number a curve value stands for: one leading "<" or ">" dropped, and the
+// unit prefixes k, M and G applied when they are the whole unit.
+std::optional<double> PlainNumber(const TResultValue& value) {
+    std::string_view text = value.Value;
+    if (text.empty()) return std::nullopt;
+    if (text.front() == '<' || text.front() == '>') text.remove_prefix(1);
+    double number = 0;
+    try {
+        number = StrToFloatAnySep(text);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+    if (value.Unit == "k")
+        number *= 1e3;
+    else if (value.Unit == "M")
+        number *= 1e6;
+    else if (value.Unit == "G")
+        number *= 1e9;
+    if (!std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+double ChooseAxisMax(double maximum, std::span<const double> steps) {
+    if (steps.empty()) return maximum;
+    if (maximum <= steps.front()) return steps.front();
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i)
+        if (steps[i] < maximum && maximum <= steps[i + 1]) return steps[i + 1];
+    const double last = steps.back();
+    if (last <= 0 || !std::isfinite(maximum)) return last;
+    return std::ceil(maximum / last) * last;
+}
+
+void SetCurveRange(TGraphData_Solar& curve, std::string_view quantity) {
+    TResultValue TGraph_Piont::*member = nullptr;
+    double* maxOut = nullptr;
+    double* axisOut = nullptr;
+    std::span<const double> steps;
+    if (quantity == "U") {
+        member = &TGraph_Piont::U;
+        maxOut = &curve.MaxU;
+        axisOut = &curve.AxisMaxU;
+        steps = RangeU;
+    } else if (quantity == "I") {
+        member = &TGraph_Piont::I;
+        maxOut = &curve.MaxI;
+        axisOut = &curve.AxisMaxI;
+        steps = RangeI;
+    } else if (quantity == "P") {
+        member = &TGraph_Piont::P;
+        maxOut = &curve.MaxP;
+        axisOut = &curve.AxisMaxP;
+        steps = RangeP;
+    } else if (quantity == "Ustc") {
+        member = &TGraph_Piont::Ustc;
+        maxOut = &curve.MaxUstc;
+        axisOut = &curve.AxisMaxUstc;
+        steps = RangeU;
+    } else if (quantity == "Istc") {
+        member = &TGraph_Piont::Istc;
+        maxOut = &curve.MaxIstc;
+        axisOut = &curve.AxisMaxIstc;
+        steps = RangeI;
+    } else if (quantity == "Pstc") {
+        member = &TGraph_Piont::Pstc;
+        maxOut = &curve.MaxPstc;
+        axisOut = &curve.AxisMaxPstc;
+        steps = RangeP;
+    } else {
+        return;
+    }
+    double maximum = 0;
+    for (const TGraph_Piont& point : curve.Points) {
+        const std::optional<double> v = PlainNumber(point.*member);
+        if (v && *v > maximum) maximum = *v;
+    }
+    *maxOut = maximum;
+    *axisOut = ChooseAxisMax(maximum, steps);
+}
+
+}  // namespace quendral

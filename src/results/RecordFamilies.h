@@ -1,0 +1,92 @@
+#pragma once
+// The layouts of the record families, one per code or group of codes that
+// share a layout. Each file Decode<family>.cpp holds the layouts of one record
+// of TResultsData; ResultDecoder.cpp dispatches the codes to them.
+#include "results/RecordDecoder.h"
+
+namespace quendral::decode {
+
+#define QD_LAYOUT(name) FieldUse name(RecordDecoder& d, std::size_t f, std::string_view t)
+
+QD_LAYOUT(VOLT_1);
+QD_LAYOUT(VOLT_51);
+QD_LAYOUT(ISO_2);
+QD_LAYOUT(ISO_18);
+QD_LAYOUT(ISO_55);
+QD_LAYOUT(ISO_116);
+QD_LAYOUT(CONT_3);
+QD_LAYOUT(CONT_56);
+QD_LAYOUT(ZLINE_4);
+QD_LAYOUT(ZLINE_52);
+QD_LAYOUT(ZLOOP_5);
+QD_LAYOUT(ZLOOP_53);
+QD_LAYOUT(RCD_6);
+QD_LAYOUT(RCD_54);
+QD_LAYOUT(EARTH_8);
+QD_LAYOUT(EARTH_57);
+QD_LAYOUT(EARTH_73);
+QD_LAYOUT(CURRENT_9);
+QD_LAYOUT(CURRENT_58);
+QD_LAYOUT(SENSOR_13);
+QD_LAYOUT(IMD_14);
+QD_LAYOUT(IMD_69);
+QD_LAYOUT(ISFL_15);
+QD_LAYOUT(ISFL_68);
+QD_LAYOUT(VISUAL_16);
+QD_LAYOUT(VISUAL_EAS_43);
+QD_LAYOUT(FULSCHED_22);
+QD_LAYOUT(DOMSCHED_23);
+QD_LAYOUT(FUNCTION_24);
+QD_LAYOUT(REBT_02_30);
+QD_LAYOUT(REBT_73_31);
+QD_LAYOUT(REBT_75_32);
+QD_LAYOUT(VISUAL_DCR_36);
+QD_LAYOUT(VISUAL_DPR_37);
+QD_LAYOUT(VISUAL_ICR_38);
+QD_LAYOUT(VISUAL_IPR_39);
+QD_LAYOUT(ERTCONT_17);
+QD_LAYOUT(POLAR_19);
+QD_LAYOUT(POLAR_26);
+QD_LAYOUT(CorrCONN_20);
+QD_LAYOUT(FOLTLOOP_21);
+QD_LAYOUT(RING_25);
+QD_LAYOUT(RING_61);
+QD_LAYOUT(RING_63);
+QD_LAYOUT(CONTAT_27);
+QD_LAYOUT(CONTAT_62);
+QD_LAYOUT(VARISTOR_28);
+QD_LAYOUT(VARISTOR_41);
+QD_LAYOUT(LOOP_Re_29);
+QD_LAYOUT(TCH_VOLT_33);
+QD_LAYOUT(INC_NEUTR_35);
+QD_LAYOUT(RPE_40);
+QD_LAYOUT(Zs_42);
+QD_LAYOUT(SOCKET_64);
+QD_LAYOUT(POWER_65);
+QD_LAYOUT(SOLAR_66);
+QD_LAYOUT(UIf_67);
+QD_LAYOUT(CONTVOLT_71);
+QD_LAYOUT(STEPVOLT_72);
+QD_LAYOUT(RES_MICRO_80);
+QD_LAYOUT(VOLT_MICRO_81);
+QD_LAYOUT(VOLT_TO_201);
+QD_LAYOUT(ISO_TO_202);
+QD_LAYOUT(DIAGN_TO_204);
+QD_LAYOUT(STEPV_TO_206);
+QD_LAYOUT(WITHST_TO_207);
+QD_LAYOUT(HV_MT_301);
+QD_LAYOUT(dU_MT_302);
+QD_LAYOUT(R10A_MT_303);
+QD_LAYOUT(MOhm_MT_304);
+QD_LAYOUT(dt_MT_305);
+
+#undef QD_LAYOUT
+
+// Hooks before the first field: codes whose testers know one supply layout only.
+void ZLINE_52_Begin(RecordDecoder& d);
+void ZLOOP_53_Begin(RecordDecoder& d);
+void RCD_54_Begin(RecordDecoder& d);
+// Hook after the last field: the axis ranges of the PV curve.
+void SOLAR_66_End(RecordDecoder& d);
+
+}  // namespace quendral::decode
