@@ -116,10 +116,11 @@ struct TStructItemData {
     TProtocolData ProtocolData;          // general protocol block
     bool Created = false;
     bool Used = false;
-    TProtocolData_HD384 HD384;
-    TProtocolData_KEHE KEHE;
-    TProtocolData_PV PV;
-    TProtocolData_RS RS;
+    // The family blocks: read with ->, written through edit() (see Boxed).
+    Boxed<TProtocolData_HD384> HD384;
+    Boxed<TProtocolData_KEHE> KEHE;
+    Boxed<TProtocolData_PV> PV;
+    Boxed<TProtocolData_RS> RS;
     std::string GraphString;
     TGraphData GraphData;
     TGraphData_Solar SolarGraph;         // PV curve, written by the decoder

@@ -6,10 +6,46 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace quendral {
+
+// A block that most items never use, held out of line: an empty box reads as
+// a default block and costs one pointer, so a document of many measurement
+// items does not carry four large protocol blocks per item. Reading never
+// allocates; edit() makes the block on first write. Copies are deep.
+template <class T>
+class Boxed {
+public:
+    Boxed() = default;
+    Boxed(const Boxed& other) : p_(other.p_ ? std::make_unique<T>(*other.p_) : nullptr) {}
+    Boxed& operator=(const Boxed& other) {
+        if (this != &other) p_ = other.p_ ? std::make_unique<T>(*other.p_) : nullptr;
+        return *this;
+    }
+    Boxed(Boxed&&) noexcept = default;
+    Boxed& operator=(Boxed&&) noexcept = default;
+
+    const T& value() const { return p_ ? *p_ : empty(); }
+    const T* operator->() const { return &value(); }
+    T& edit() {
+        if (!p_) p_ = std::make_unique<T>();
+        return *p_;
+    }
+    bool allocated() const { return p_ != nullptr; }
+    void reset() { p_.reset(); }
+
+    bool operator==(const Boxed& other) const { return value() == other.value(); }
+
+private:
+    static const T& empty() {
+        static const T block{};
+        return block;
+    }
+    std::unique_ptr<T> p_;
+};
 
 // ---- General protocol ------------------------------------------------------
 

@@ -30,16 +30,16 @@ TEST(ItemRecords, BlocksAreSizedAsTheDocumentFileCarriesThem) {
     EXPECT_EQ(item.ProtocolData.O_Edits.size(), 14u);
     EXPECT_EQ(item.ProtocolData.B_Checks.size(), 29u);
     EXPECT_EQ(item.ProtocolData.S_Checks.size(), 24u);
-    EXPECT_EQ(item.PV.Pages.Texts[5].size(), 27u);
-    EXPECT_EQ(item.PV.Pages.Flags[5].size(), 83u);
-    EXPECT_EQ(item.HD384.Pages.Flags[1].size(), 55u);
-    EXPECT_EQ(item.KEHE.Pages.Flags[1].size(), 47u);
-    EXPECT_EQ(item.HD384.Pages.Texts[5].size(), 63u);
-    EXPECT_EQ(item.RS.Pages.Texts[9].size(), 92u);
-    EXPECT_EQ(item.RS.Pages.Texts[12].size(), 0u);
-    EXPECT_EQ(item.RS.Pages.Texts[28].size(), 8u);
-    EXPECT_FALSE(item.PV.PV_Created || item.HD384.HD384_Created || item.KEHE.KEHE_Created ||
-                 item.RS.RS_Created || item.Created);
+    EXPECT_EQ(item.PV->Pages.Texts[5].size(), 27u);
+    EXPECT_EQ(item.PV->Pages.Flags[5].size(), 83u);
+    EXPECT_EQ(item.HD384->Pages.Flags[1].size(), 55u);
+    EXPECT_EQ(item.KEHE->Pages.Flags[1].size(), 47u);
+    EXPECT_EQ(item.HD384->Pages.Texts[5].size(), 63u);
+    EXPECT_EQ(item.RS->Pages.Texts[9].size(), 92u);
+    EXPECT_EQ(item.RS->Pages.Texts[12].size(), 0u);
+    EXPECT_EQ(item.RS->Pages.Texts[28].size(), 8u);
+    EXPECT_FALSE(item.PV->PV_Created || item.HD384->HD384_Created || item.KEHE->KEHE_Created ||
+                 item.RS->RS_Created || item.Created);
 }
 
 TEST(ItemRecords, KindKeysAndInstrumentLines) {

@@ -1,0 +1,469 @@
+#include "document/ui/DocumentChildWindow.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeView>
+#include <cmath>
+
+#include "document/ui/GraphWindows.h"
+#include "document/ui/ItemTreeModel.h"
+#include "document/ui/ResultsGrid.h"
+#include "document/view/CellPainter.h"
+#include "document/view/Evaluation.h"
+#include "document/view/Rewrap.h"
+#include "platform/CodePage.h"
+#include "platform/FileOps.h"
+
+namespace quendral::ui {
+
+namespace {
+
+// Whether any item of the subtree (the item included) passes the test.
+template <class F>
+bool AnyInSubtree(const TreeItem* start, F&& test) {
+    std::vector<const TreeItem*> stack{start};
+    while (!stack.empty()) {
+        const TreeItem* item = stack.back();
+        stack.pop_back();
+        if (test(*item)) return true;
+        for (std::size_t i = 0; i < item->childCount(); ++i)
+            stack.push_back(item->child(i));
+    }
+    return false;
+}
+
+QString CaptionOf(const std::filesystem::path& fileName, const QString& prefix) {
+    const QString name = QString::fromStdString(fileName.filename().string());
+    return prefix.isEmpty() ? name : prefix + "     (" + name + ")";
+}
+
+}  // namespace
+
+DocumentChildWindow::DocumentChildWindow(DocumentWindowEnvironment environment,
+                                         const std::filesystem::path& fileName,
+                                         const QString& captionPrefix, int tag, QWidget* parent)
+    : QMdiSubWindow(parent),
+      env_(std::move(environment)),
+      markup_{*env_.texts, *env_.numbered},
+      tag_(tag),
+      wrapper_(600, env_.codePage) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(CaptionOf(fileName, captionPrefix));
+    document_.data.FileName = fileName;
+    processor_ = std::make_unique<ResultRecordProcessor>(*env_.texts, wrapper_);
+
+    auto* body = new QWidget;
+    auto* layout = new QHBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    splitter_ = new QSplitter(Qt::Horizontal, body);
+    splitter_->setHandleWidth(3);
+    layout->addWidget(splitter_);
+
+    auto* leftPanel = new QWidget(splitter_);
+    auto* left = new QVBoxLayout(leftPanel);
+    left->setContentsMargins(0, 0, 0, 0);
+    auto* settings = new QGroupBox(" " + text(LK("gbSettings_15")) + " ", leftPanel);
+    auto* form = new QFormLayout(settings);
+    nameBox_ = new QComboBox(settings);
+    nameBox_->setEditable(true);
+    nameBox_->setInsertPolicy(QComboBox::NoInsert);
+    nameBox_->setCompleter(nullptr);
+    nameBox_->lineEdit()->setMaxLength(16);
+    nameBox_->installEventFilter(this);
+    form->addRow(text(LK("lbObjectName_15")), nameBox_);
+    kindButton_ = new QToolButton(settings);
+    kindButton_->setPopupMode(QToolButton::InstantPopup);
+    form->addRow(text(LK("lbItemType_15")), kindButton_);
+    left->addWidget(settings);
+    tree_ = new QTreeView(leftPanel);
+    left->addWidget(tree_, 1);
+    tree_->installEventFilter(this);
+    connect(nameBox_, &QComboBox::editTextChanged, this, &DocumentChildWindow::onNameEdited);
+    connect(nameBox_->lineEdit(), &QLineEdit::editingFinished, this,
+            &DocumentChildWindow::finishNameEdit);
+    connect(tree_, &QTreeView::doubleClicked, this, [this] {
+        if (nameBox_->isEnabled()) nameBox_->setFocus();
+    });
+    model_ = new ItemTreeModel(document_.tree, env_.codePage, text(LK("Structure_15")), this);
+    if (env_.kindIcons) model_->setIconSource(env_.kindIcons);
+    tree_->setModel(model_);
+    tree_->setAlternatingRowColors(true);
+    tree_->setIndentation(25);
+    tree_->setUniformRowHeights(true);
+    tree_->setExpandsOnDoubleClick(false);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { onTreeSelection(); });
+
+    resultsPanel_ = new QWidget(splitter_);
+    auto* right = new QVBoxLayout(resultsPanel_);
+    right->setContentsMargins(0, 0, 0, 0);
+    auto* choices = new QHBoxLayout;
+    auto* detailBox = new QGroupBox(resultsPanel_);
+    auto* detailLayout = new QHBoxLayout(detailBox);
+    detailGroup_ = new QButtonGroup(this);
+    const std::string_view keys[3] = {LK("Full_15"), LK("Medium_15"), LK("Low_15")};
+    for (int i = 0; i < 3; ++i) {
+        detailButtons_[i] = new QRadioButton(text(keys[i]), detailBox);
+        detailGroup_->addButton(detailButtons_[i], i);
+        detailLayout->addWidget(detailButtons_[i]);
+    }
+    auto* subBox = new QGroupBox(resultsPanel_);
+    auto* subLayout = new QHBoxLayout(subBox);
+    subCheck_ = new QCheckBox(text(LK("ShowSUB_15")), subBox);
+    subLayout->addWidget(subCheck_);
+    choices->addWidget(detailBox, 3);
+    choices->addWidget(subBox, 1);
+    right->addLayout(choices);
+    grid_ = new ResultsGrid(markup_, env_.codePage, env_.pictures, resultsPanel_);
+    right->addWidget(grid_, 1);
+    grid_->setMenuTexts(text(LK("mmEditCopy_15")), text(LK("mmEditSelAll_15")));
+    grid_->setMinimumWidth(4 * subCheck_->sizeHint().width());
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
+    setWidget(body);
+
+    if (env_.settings) LoadViewState(*env_.settings, view_);
+    detailButtons_[static_cast<int>(view_.Mode)]->setChecked(true);
+    subCheck_->setChecked(view_.SubItems);
+    connect(detailGroup_, &QButtonGroup::idClicked, this,
+            [this](int id) { setDetailMode(static_cast<DetailMode>(id)); });
+    connect(subCheck_, &QCheckBox::clicked, this, [this](bool on) { setSubItems(on); });
+    connect(grid_, &ResultsGrid::copyRequested, this, &DocumentChildWindow::copySelection);
+    connect(grid_, &ResultsGrid::selectAllRequested, this, &DocumentChildWindow::selectAllResults);
+    resize(900, 600);
+}
+
+DocumentChildWindow::~DocumentChildWindow() {
+    // The name box loses its focus while the window goes: no edit ends then.
+    nameBox_->lineEdit()->disconnect(this);
+    nameBox_->disconnect(this);
+}
+
+QString DocumentChildWindow::text(std::string_view key) const {
+    return QString::fromStdString(
+        platform::CodePage::get(env_.codePage)->toUtf8(env_.texts->GetLangText(key)));
+}
+
+LoadResult DocumentChildWindow::loadDocument(const std::filesystem::path& file) {
+    const auto bytes = platform::readFileBytes(file);
+    LoadResult result;
+    if (!bytes) {
+        result.ok = false;
+        result.errorText = "Cannot read " + file.string();
+        return result;
+    }
+    LoadOptions options;
+    options.records = processor_.get();
+    options.texts = env_.texts;
+    document_.data.FileName = file;
+    model_->reload();  // the reader replaces every item
+    result = LoadDocument(document_, *bytes, options);
+    model_->reload();
+    return result;
+}
+
+bool DocumentChildWindow::saveDocument(const std::filesystem::path& target) {
+    SaveOptions options;
+    options.records = processor_.get();
+    const SaveResult r = SaveDocument(document_, target, options);
+    if (r.ok) setWindowTitle(QString::fromStdString(target.filename().string()));
+    return r.ok;
+}
+
+void DocumentChildWindow::showDocument() {
+    model_->reload();
+    tree_->expandAll();
+    EvaluateAllItems(document_, *env_.texts);
+    if (TreeItem* root = document_.tree.root()) tree_->setCurrentIndex(model_->indexOf(root));
+    refreshResults();
+    show();
+}
+
+void DocumentChildWindow::refreshResults() {
+    EvaluateAllItems(document_, *env_.texts);
+    rows_.Renumber(document_.tree, selectedItem(), view_.Mode, view_.SubItems);
+    buildResultTable();
+}
+
+void DocumentChildWindow::treeChanged(TreeItem* select) {
+    rows_.ResetRowNumbers(document_.tree);
+    grid_->setTable(&rows_, view_.Mode, {}, grid_->columnWidthPx(0));
+    model_->reload();
+    tree_->expandAll();
+    if (!select) select = document_.tree.root();
+    if (select) tree_->setCurrentIndex(model_->indexOf(select));
+    refreshResults();
+}
+
+TreeItem* DocumentChildWindow::selectedItem() const {
+    return model_->itemOf(tree_->currentIndex());
+}
+
+void DocumentChildWindow::selectItem(TreeItem* item) {
+    tree_->setCurrentIndex(model_->indexOf(item));
+}
+
+bool DocumentChildWindow::resultsTableVisible() const {
+    return grid_->isVisible();
+}
+
+bool DocumentChildWindow::resultsTableHasFocus() const {
+    return grid_->hasFocus() || subCheck_->hasFocus() || detailButtons_[0]->hasFocus() ||
+           detailButtons_[1]->hasFocus() || detailButtons_[2]->hasFocus();
+}
+
+void DocumentChildWindow::renumberFromSelection() {
+    rows_.NumberFromSelection(document_.tree, selectedItem(), view_.Mode, view_.SubItems);
+}
+
+void DocumentChildWindow::buildResultTable() {
+    const QtFontMetricsSource metrics(env_.codePage);
+    std::vector<int> heights = rows_.ComputeRowHeights(metrics, view_.Mode, markup_);
+    grid_->setTable(&rows_, view_.Mode, std::move(heights),
+                    rows_.NumberColumnWidth(metrics, *env_.texts));
+}
+
+void DocumentChildWindow::onTreeSelection() {
+    showItemInEditor(selectedItem());
+    renumberFromSelection();
+    buildResultTable();
+    grid_->setTopRow(1);
+    emit selectedItemChanged();
+    if (env_.services) env_.services->updateMainControls();
+}
+
+void DocumentChildWindow::showItemInEditor(TreeItem* item) {
+    fillingEditor_ = true;
+    const auto cp = platform::CodePage::get(env_.codePage);
+    nameBox_->clear();
+    if (item) {
+        const std::int32_t kind = item->record().Type;
+        if (env_.kindNames)
+            for (const auto& n : env_.kindNames(kind))
+                nameBox_->addItem(QString::fromStdString(cp->toUtf8(n)));
+        history_.trim();
+        for (const auto& n : history_.names())
+            nameBox_->addItem(QString::fromStdString(cp->toUtf8(n)));
+        nameBox_->setEditText(QString::fromStdString(cp->toUtf8(item->record().Name)));
+        nameBox_->setEnabled(NameEditable(*item, document_.tree));
+        if (env_.kindIcons) kindButton_->setIcon(env_.kindIcons(kind));
+    } else {
+        nameBox_->setEnabled(false);
+    }
+    fillingEditor_ = false;
+}
+
+void DocumentChildWindow::onNameEdited(const QString& name) {
+    // Only what the user types is stored, never the program's own filling.
+    if (fillingEditor_ || !nameBox_->hasFocus()) return;
+    TreeItem* item = selectedItem();
+    if (!item || !NameEditable(*item, document_.tree)) return;
+    const std::string bytes = platform::CodePage::get(env_.codePage)->fromUtf8(name.toStdString());
+    if (RenameItem(document_, *item, bytes)) protocolRefreshPending_ = true;
+    const QModelIndex index = model_->indexOf(item);
+    emit model_->dataChanged(index, index);
+    grid_->viewport()->update();
+    emit itemNameTyped(item, item->record().Type, name);
+    if (env_.services) env_.services->updateMainControls();
+}
+
+void DocumentChildWindow::finishNameEdit() {
+    const std::string typed =
+        platform::CodePage::get(env_.codePage)->fromUtf8(nameBox_->currentText().toStdString());
+    history_.remember(typed);
+    TreeItem* item = selectedItem();
+    if (!item) return;
+    RenameItemAttachments(document_, *item);
+    if (!protocolRefreshPending_) return;
+    protocolRefreshPending_ = false;
+    if (TreeItem* object = EnclosingObject(*item)) emit protocolRefreshRequested(object, item);
+}
+
+bool DocumentChildWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == nameBox_) {
+                tree_->setFocus();
+                return true;
+            }
+            if (watched == tree_ && nameBox_->isEnabled()) {
+                nameBox_->setFocus();
+                return true;
+            }
+        }
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void DocumentChildWindow::setDetailMode(DetailMode mode) {
+    view_.Mode = mode;
+    detailButtons_[static_cast<int>(mode)]->setChecked(true);
+    if (TreeItem* item = selectedItem()) {
+        const int top = grid_->topRow();
+        renumberFromSelection();
+        buildResultTable();
+        if (top <= rows_.rowTotal()) grid_->setTopRow(top);
+        if (mode == DetailMode::Low &&
+            AnyInSubtree(item, [](const TreeItem& i) { return i.record().HeadlineCount > 1; }))
+            grid_->setTopRow(1);
+    }
+    if (env_.settings) SaveViewState(*env_.settings, view_, "FML");
+}
+
+void DocumentChildWindow::setSubItems(bool on) {
+    view_.SubItems = on;
+    subCheck_->setChecked(on);
+    if (TreeItem* item = selectedItem()) {
+        const int top = grid_->topRow();
+        renumberFromSelection();
+        buildResultTable();
+        if (top <= rows_.rowTotal()) grid_->setTopRow(top);
+        const int level = item->level();
+        if (AnyInSubtree(item, [level](const TreeItem& i) {
+                return IsMeasurementKind(i.record().Type) && i.level() > level + 1;
+            }))
+            grid_->setTopRow(1);
+    }
+    if (env_.settings) SaveViewState(*env_.settings, view_, "SUB");
+}
+
+QString DocumentChildWindow::selectionText() const {
+    return QString::fromStdString(
+        BuildCopyText(rows_, grid_->selection(), view_.Mode, markup_, env_.codePage));
+}
+
+void DocumentChildWindow::copySelection() {
+    QApplication::clipboard()->setText(selectionText());
+}
+
+void DocumentChildWindow::selectAllResults() {
+    grid_->setFocus(Qt::OtherFocusReason);
+    grid_->selectAll();
+}
+
+bool DocumentChildWindow::canShowGraph() const {
+    const TreeItem* item = selectedItem();
+    return item &&
+           (!item->record().GraphData.Points.empty() || !item->record().SolarGraph.Points.empty());
+}
+
+void DocumentChildWindow::showGraph() {
+    const TreeItem* item = selectedItem();
+    if (!item) return;
+    if (!item->record().GraphData.Points.empty()) {
+        InsulationGraphWindow window(*env_.texts, env_.codePage, this);
+        window.showGraph(item->record().GraphData, false);
+        window.exec();
+    } else if (!item->record().SolarGraph.Points.empty()) {
+        PvGraphWindow window(*env_.texts, env_.codePage, this);
+        window.showGraph(item->record().SolarGraph);
+        window.exec();
+    }
+}
+
+bool DocumentChildWindow::askAndSave(std::string_view questionKey, bool& keepOpen) {
+    const QString name = QString::fromStdString(document_.data.FileName.stem().string());
+    const QString question = text(questionKey) + "      ''" + name + "''";
+    const CloseAnswer answer =
+        env_.services ? env_.services->askYesNoCancel(question, text(LK("mbcConfirmation_20")))
+                      : CloseAnswer::Cancel;
+    if (answer == CloseAnswer::Cancel) {
+        keepOpen = true;
+        return false;
+    }
+    if (answer == CloseAnswer::Yes) {
+        // A save that did not happen (name dialog cancelled, write failed)
+        // keeps the window: closing now would lose the document.
+        const bool saved = env_.services->saveDocument(*this);
+        document_.data.SaveCancelled = false;
+        if (!saved) {
+            keepOpen = true;
+            return false;
+        }
+        document_.data.Modified = false;
+        return true;
+    }
+    return false;  // No
+}
+
+void DocumentChildWindow::closeEvent(QCloseEvent* event) {
+    if (busy_) {
+        event->ignore();
+        return;
+    }
+    bool keepOpen = false;
+    if (!document_.data.SavedToFile) {
+        const bool saved = askAndSave(LK("msgWantSaveFile_50"), keepOpen);
+        if (keepOpen) {
+            event->ignore();
+            return;
+        }
+        if (!saved) {
+            document_.data.Modified = false;
+            const auto& temp = document_.data.DownloadTempFile;
+            std::error_code ec;
+            if (!temp.empty() && std::filesystem::exists(temp, ec))
+                std::filesystem::remove(temp, ec);
+        }
+    }
+    if (document_.data.Modified) {
+        askAndSave(LK("msgWantSaveChanges_50"), keepOpen);
+        if (keepOpen) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    if (env_.services) env_.services->documentWindowClosed(*this);
+}
+
+void DocumentChildWindow::resizeEvent(QResizeEvent* event) {
+    QMdiSubWindow::resizeEvent(event);
+    rewrapInspectionLists();
+}
+
+void DocumentChildWindow::rewrapInspectionLists() {
+    const int width =
+        static_cast<int>(std::lround(resultsPanel_->width() - grid_->columnWidthPx(0) - 160.0));
+    if (width <= 0 || width == wrapper_.widthPx()) return;
+    wrapper_.setWidthPx(width);
+    bool rewrap = false;
+    for (TreeItem* item : rows_.numberedItems()) {
+        TStructItemData& r = item->record();
+        if (!IsMeasurementKind(r.Type)) continue;
+        const std::string_view code = InspectionListCode(r);
+        if (code.empty()) continue;
+        const InspectionListKeys keys = InspectionListKeysOf(code);
+        int count = 0;
+        for (int n = 1; n <= keys.Count; ++n)
+            count += static_cast<int>(
+                wrapper_.Wrap(env_.texts->GetLangText(std::string(keys.Prefix) + std::to_string(n)))
+                    .size());
+        int& remembered = code == "23" ? wrapCount23_ : wrapCountShared_;
+        if (count != remembered) rewrap = true;
+        remembered = count;
+        if (rewrap) RebuildResultText(r, document_.data, *processor_);
+    }
+    if (rewrap) {
+        rows_.CountTableRows(document_.tree, view_.Mode);
+        buildResultTable();
+    }
+}
+
+}  // namespace quendral::ui
