@@ -2,7 +2,9 @@
 // What the main window's document commands need of a document window. The
 // document window (tree view, results table) implements DocumentWindow; its
 // factory makes one for a file. The main window implements DocumentWindowHost
-// for the windows it frames.
+// for the windows it frames. The window asks its own closing questions
+// (never-saved document first, then unsaved changes) and saves through the
+// host; a save that did not happen keeps it open.
 #include <QString>
 #include <filesystem>
 #include <string>
@@ -12,9 +14,13 @@
 class QMdiArea;
 class QMdiSubWindow;
 
+namespace quendral {
+class NumberedTexts;
+}
 namespace quendral::platform {
 struct ProgramPaths;
-}
+class SettingsStore;
+}  // namespace quendral::platform
 
 namespace quendral::app {
 
@@ -59,6 +65,16 @@ class DocumentWindow {
     virtual const TStructItemData* selectedItem() const = 0;
     virtual bool resultsTableVisible() const = 0;
     virtual bool resultsTableHasFocus() const = 0;
+
+    // Edit > Copy and Edit > Select All on the results table.
+    virtual void copySelection() = 0;
+    virtual void selectAllResults() = 0;
+    // File > Draw Graph: the selected item has graph or PV curve points.
+    virtual bool canShowGraph() const = 0;
+    virtual void showGraph() = 0;
+
+    // The main window is going: the window no longer calls its host.
+    virtual void forgetHost() = 0;
 };
 
 // Services of the main window that a document window uses.
@@ -68,10 +84,13 @@ class DocumentWindowHost {
     virtual MessageService& messages() = 0;
     virtual const UiTexts& texts() const = 0;
     virtual const platform::ProgramPaths& paths() const = 0;
-    // File > Save on the active document window (which is the one closing):
-    // saves under its name, or asks for one. A cancelled name dialog sets the
-    // window's SaveCancelled flag.
-    virtual void saveActiveDocument() = 0;
+    // The numbered texts of the result-text markup and the user settings.
+    virtual const NumberedTexts& numberedTexts() const = 0;
+    virtual platform::SettingsStore& settings() = 0;
+    // File > Save for `window` (made the active one; a document without a
+    // file of its own asks for a name). True only when the document was
+    // written; a cancelled name dialog sets the window's SaveCancelled flag.
+    virtual bool saveDocumentWindow(DocumentWindow& window) = 0;
     // The window has closed: the host forgets it and refreshes its commands.
     virtual void documentWindowClosed(DocumentWindow& window) = 0;
     virtual void updateMainControls() = 0;
@@ -90,12 +109,5 @@ class DocumentWindowFactory {
 
 // The caption of a new document window.
 QString DocumentWindowCaption(const std::filesystem::path& fileName, const QString& captionPrefix);
-
-// The questions a document window asks before it closes, in order: busy
-// windows stay; a document without a file of its own asks "msgWantSaveFile_50",
-// then a modified one "msgWantSaveChanges_50". Returns true when the window
-// may close. A "Yes" whose save did not happen (name dialog cancelled, write
-// failed) keeps the window open, so nothing unsaved is lost.
-bool ConfirmDocumentClose(DocumentWindow& window, DocumentWindowHost& host);
 
 }  // namespace quendral::app

@@ -212,8 +212,9 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent)
                             Command::HelpContents, Command::HelpIndex, Command::HelpAbout})
         available_[idx(c)] = true;
     if (context_.documents) {
-        for (const Command c : {Command::FileOpen, Command::FileClose, Command::FileSave,
-                                Command::FileSaveAs, Command::Import})
+        for (const Command c :
+             {Command::FileOpen, Command::FileClose, Command::FileSave, Command::FileSaveAs,
+              Command::Import, Command::EditCopy, Command::EditSelectAll, Command::DrawGraph})
             available_[idx(c)] = true;
     }
     action(Command::HelpIndex)->setVisible(context_.language.helpIndexOffered);
@@ -223,12 +224,18 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent)
     statusBar()->setSizeGripEnabled(true);
     resize(1100, 760);
     updateMainControls();
+    // Copy and Select All follow the input focus (the results table must
+    // have it), also for their shortcuts.
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateEditMenu(); });
 }
 
 MainWindow::~MainWindow() {
     // Closing the frame deactivates the document windows; nothing of this
     // window may answer that any more.
     QObject::disconnect(mdiArea_, nullptr, this, nullptr);
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    for (auto* window : windows_)
+        window->forgetHost();
 }
 
 QString MainWindow::appTitle() const {
@@ -275,6 +282,16 @@ void MainWindow::runCommand(Command command) {
             break;
         case Command::Import:
             importCommand();
+            break;
+        case Command::EditCopy:
+            if (DocumentWindow* window = activeDocumentWindow()) window->copySelection();
+            break;
+        case Command::EditSelectAll:
+            if (DocumentWindow* window = activeDocumentWindow()) window->selectAllResults();
+            break;
+        case Command::DrawGraph:
+            if (DocumentWindow* window = activeDocumentWindow(); window && window->canShowGraph())
+                window->showGraph();
             break;
         case Command::Exit:
             close();

@@ -156,11 +156,11 @@ class MainWindow : public QMainWindow, public DocumentWindowHost {
     // Document commands.
     void openDocument(const std::filesystem::path& file);                 // File > Open
     void importFile(const std::filesystem::path& file, bool fromImport);  // File > Import
-    void saveActiveDocument() override;                                   // File > Save
+    void saveActiveDocument();                                            // File > Save
     void saveActiveDocumentAs();                                          // File > Save As
     // File > Save for a given window (made the active one); true only when
     // the document was written, false after a cancelled name or a failed write.
-    bool saveDocumentWindow(DocumentWindow& window);
+    bool saveDocumentWindow(DocumentWindow& window) override;
     void closeActiveDocument();  // File > Close
     // Program exit; true when the program may end.
     bool confirmExit();
@@ -185,7 +185,7 @@ class MainWindow : public QMainWindow, public DocumentWindowHost {
     const RecentFileList& recentFiles() const { return recentFiles_; }
     RecentFileList& recentFiles() { return recentFiles_; }
     // The numbered texts "text0" to "text600" of the result-text markup.
-    const NumberedTexts& numberedTexts() const { return numbered_; }
+    const NumberedTexts& numberedTexts() const override { return numbered_; }
     const std::string& numberedText(int number) const;  // empty outside 0 to 600
     const LanguageSetup& language() const { return context_.language; }
     const std::string& startLanguageName() const { return startLanguageName_; }
@@ -229,6 +229,7 @@ class MainWindow : public QMainWindow, public DocumentWindowHost {
     const UiTexts& texts() const override { return *context_.texts; }
     const platform::ProgramPaths& paths() const override { return context_.paths; }
     void documentWindowClosed(DocumentWindow& window) override;
+    platform::SettingsStore& settings() override { return *context_.settings; }
 
     // The rows the tool bars are laid out in for a window `widthPx` wide.
     void arrangeToolBars(int widthPx);

@@ -1,11 +1,13 @@
 #include "app/StartUp.h"
 
+#include "app/InstrumentLink.h"
+
 #include <QApplication>
 #include <system_error>
 
+#include "app/DocumentWindowAdapter.h"
 #include "app/LanguageChoice.h"
 #include "app/MessageBoxes.h"
-#include "app/PlainDocumentWindow.h"
 #include "app/Printers.h"
 #include "app/ProductConstants.h"
 #include "app/Services.h"
@@ -119,7 +121,7 @@ int runQuendral(QApplication& app) {
     SystemPrinterCatalogue printers;
     QtFileDialogs fileDialogs;
     DesktopUrlOpener urls;
-    PlainDocumentWindowFactory documents;
+    DocumentChildWindowFactory documents;
     services.settings = &settings;
     services.messages = &messages;
     services.printers = &printers;
@@ -134,6 +136,9 @@ int runQuendral(QApplication& app) {
     StartupResult started = StartQuendral(services, arguments);
     if (started.endRequested) return 1;
     MainWindow& window = *started.mainWindow;
+    // The port list and the saved port and baud rate are in place before the
+    // user can act; Config > COM Port shows the dialog.
+    InstrumentLink instrumentLink(window);
     messages.setParent(&window);
     fileDialogs.setParent(&window);
     return app.exec();

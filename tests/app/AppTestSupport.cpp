@@ -128,6 +128,7 @@ std::string EnglishTexts() {
            "msgTerminate_35=End?\nmsgWantSaveFile_50=Save new?\n"
            "msgWantSaveChanges_50=Save changes?\nmsgFileNotExist_35=No such file\n"
            "msgWriteError_35=Cannot write\nmsgReadError_35=Cannot read\n"
+           "msgNewFunct_35=Unknown results\n"
            "msgOverWriteFile_50=exists. Overwrite?\nmsgBadPackage_35=Bad package\n"
            "msgChangeLanguage_70=Language changes at next start\n"
            "msgLangError_30=Language not listed\nmsgWait_20=Please wait\n"
@@ -168,7 +169,8 @@ Document SampleDocument() {
     TreeItem* board = add(plant, ikBlock, "Board");
     add(board, ikFuse, "F1");
     TreeItem* m = add(board, ikMeasurement, "M1");
-    m->record().FP_String.push_back("F;1;230;V;");
+    // A real voltage record (TN/TT supply, 230 V), so the document decodes cleanly.
+    m->record().FP_String.push_back("F;1;0;0;1;0;0;230;229;1;50;");
     doc.data.InstrumentData.Name = "Tester";
     doc.data.OperatorData.Operator1 = "Anna";
     return doc;

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,13 +15,15 @@
 
 #include "AppTestSupport.h"
 #include "app/AboutDialog.h"
+#include "app/DocumentWindowAdapter.h"
 #include "app/LanguageDialog.h"
 #include "app/OptionsDialog.h"
-#include "app/PlainDocumentWindow.h"
 #include "app/StartUp.h"
 #include "app/UiTexts.h"
 #include "app/WaitWindows.h"
 #include "document/DocumentFile.h"
+#include "document/ui/ResultsGrid.h"
+#include "document/view/ResultsRows.h"
 #include "platform/FileOps.h"
 #include "platform/ZipArchive.h"
 
@@ -69,13 +72,13 @@ class MainWindowTest : public ::testing::Test {
         return *started_.mainWindow;
     }
 
-    PlainDocumentWindow& Active(MainWindow& w) {
-        auto* window = dynamic_cast<PlainDocumentWindow*>(w.activeDocumentWindow());
+    ui::DocumentChildWindow& Active(MainWindow& w) {
+        ui::DocumentChildWindow* window = DocumentChildWindowOf(w.activeDocumentWindow());
         EXPECT_NE(window, nullptr);
         return *window;
     }
 
-    std::vector<std::string> TreeNames(PlainDocumentWindow& window) {
+    std::vector<std::string> TreeNames(ui::DocumentChildWindow& window) {
         std::vector<std::string> names;
         window.document().tree.forEachInTreeOrder(
             [&](const TreeItem* item) { names.push_back(item->record().Name); });
@@ -96,7 +99,7 @@ class MainWindowTest : public ::testing::Test {
     test::ScriptedFileDialogs dialogs_;
     test::RecordingUrlOpener urls_;
     test::FixedPrinters printers_{{QStringLiteral("Print to PDF file")}};
-    PlainDocumentWindowFactory documents_;
+    DocumentChildWindowFactory documents_;
     InstrumentLogImporter logImporter_;
     std::vector<std::string> events_;
     StartupResult started_;
@@ -200,10 +203,10 @@ TEST_F(MainWindowTest, DocumentNamedOnTheCommandLineOpens) {
     MainWindow& w = Start({QString::fromStdString(file.string())});
     EXPECT_TRUE(messages_.shown.empty());
     ASSERT_EQ(w.documentWindowCount(), 1);
-    PlainDocumentWindow& doc = Active(w);
+    ui::DocumentChildWindow& doc = Active(w);
     EXPECT_EQ(doc.windowTitle(), QStringLiteral("Plant.QDL"));
-    EXPECT_TRUE(doc.documentData().SavedToFile);
-    EXPECT_EQ(doc.documentData().FileName, file);
+    EXPECT_TRUE(doc.document().data.SavedToFile);
+    EXPECT_EQ(doc.document().data.FileName, file);
     EXPECT_EQ(TreeNames(doc),
               (std::vector<std::string>{"All items", "Plant", "Board", "F1", "M1"}));
     EXPECT_EQ(w.recentFiles().entries(), std::vector<std::string>{file.string()});
@@ -235,7 +238,7 @@ TEST_F(MainWindowTest, SaveAsAndReopenGiveTheSameDocument) {
     ASSERT_TRUE(fs::exists(copy));
     EXPECT_EQ(dialogs_.savePresets, std::vector<fs::path>{original});
     EXPECT_EQ(Active(w).windowTitle(), QStringLiteral("Copy.QDL"));
-    EXPECT_EQ(Active(w).documentData().FileName, copy);
+    EXPECT_EQ(Active(w).document().data.FileName, copy);
     EXPECT_EQ(ReadFile(copy), ReadFile(original));
     EXPECT_EQ(w.recentFiles().entries(),
               (std::vector<std::string>{original.string(), copy.string()}));
@@ -243,7 +246,7 @@ TEST_F(MainWindowTest, SaveAsAndReopenGiveTheSameDocument) {
     w.closeActiveDocument();  // saved and unchanged: no question
     EXPECT_EQ(w.documentWindowCount(), 0);
     w.openDocument(copy);
-    PlainDocumentWindow& reopened = Active(w);
+    ui::DocumentChildWindow& reopened = Active(w);
     EXPECT_EQ(BuildDocumentText(reopened.document()), ReadFile(original));
     EXPECT_EQ(TreeNames(reopened),
               (std::vector<std::string>{"All items", "Plant", "Board", "F1", "M1"}));
@@ -255,18 +258,18 @@ TEST_F(MainWindowTest, SaveWritesUnderTheDocumentsOwnName) {
     MainWindow& w = Start();
     w.openDocument(file);
     Active(w).document().tree.root()->firstChild()->record().Name = "Renamed";
-    Active(w).documentData().Modified = true;
+    Active(w).document().data.Modified = true;
     w.saveActiveDocument();
     EXPECT_TRUE(dialogs_.savePresets.empty());  // no dialog for a document with a file
     EXPECT_NE(ReadFile(file).find("Name: Renamed"), std::string::npos);
-    EXPECT_FALSE(Active(w).documentData().Modified);
+    EXPECT_FALSE(Active(w).document().data.Modified);
 
     // The same for a given window, with the outcome.
-    EXPECT_TRUE(w.saveDocumentWindow(Active(w)));
-    Active(w).documentData().SavedToFile = false;
-    EXPECT_FALSE(w.saveDocumentWindow(Active(w)));  // name dialog cancelled
+    EXPECT_TRUE(w.saveDocumentWindow(*w.activeDocumentWindow()));
+    Active(w).document().data.SavedToFile = false;
+    EXPECT_FALSE(w.saveDocumentWindow(*w.activeDocumentWindow()));  // name dialog cancelled
     dialogs_.saveAnswers.push_back(root_ / "missing" / "x.QDL");
-    EXPECT_FALSE(w.saveDocumentWindow(Active(w)));  // cannot be written
+    EXPECT_FALSE(w.saveDocumentWindow(*w.activeDocumentWindow()));  // cannot be written
     EXPECT_EQ(messages_.texts(), std::vector<QString>{QStringLiteral("Cannot write")});
 }
 
@@ -289,7 +292,7 @@ TEST_F(MainWindowTest, RecentFileMenuShowsTheNewestEntriesShortened) {
     // Choosing entry 2 opens B again.
     actions[1]->trigger();
     EXPECT_EQ(w.documentWindowCount(), 4);
-    EXPECT_EQ(Active(w).documentData().FileName, b);
+    EXPECT_EQ(Active(w).document().data.FileName, b);
 
     messages_.answers = {MessageAnswer::Yes};
     ASSERT_TRUE(w.confirmExit());
@@ -304,10 +307,10 @@ TEST_F(MainWindowTest, ClosingANeverSavedDocumentAsksOnce) {
     const fs::path file = Sample("Plant.QDL");
     MainWindow& w = Start();
     w.openDocument(file);
-    Active(w).documentData().SavedToFile = false;  // as after a download
-    Active(w).documentData().Modified = true;
+    Active(w).document().data.SavedToFile = false;  // as after a download
+    Active(w).document().data.Modified = true;
     WriteFile(paths_.resultsDir() / "#DownLoad1#", "temporary");
-    Active(w).documentData().DownloadTempFile = "#DownLoad1#";
+    Active(w).document().data.DownloadTempFile = "#DownLoad1#";
     messages_.answers = {MessageAnswer::No};
     w.closeActiveDocument();
     ASSERT_EQ(messages_.shown.size(), 1u);
@@ -323,7 +326,7 @@ TEST_F(MainWindowTest, ClosingAChangedDocumentAsksToSaveTheChanges) {
     MainWindow& w = Start();
     w.openDocument(file);
     Active(w).document().tree.root()->firstChild()->record().Name = "Changed";
-    Active(w).documentData().Modified = true;
+    Active(w).document().data.Modified = true;
 
     messages_.answers = {MessageAnswer::Cancel};
     w.closeActiveDocument();
@@ -342,13 +345,13 @@ TEST_F(MainWindowTest, ANewDocumentStaysOpenWhenItsSaveDoesNotHappen) {
     const fs::path file = Sample("Plant.QDL");
     MainWindow& w = Start();
     w.openDocument(file);
-    Active(w).documentData().SavedToFile = false;
+    Active(w).document().data.SavedToFile = false;
 
     // "Yes", then the name dialog is cancelled.
     messages_.answers = {MessageAnswer::Yes};
     w.closeActiveDocument();
     EXPECT_EQ(w.documentWindowCount(), 1);
-    EXPECT_FALSE(Active(w).documentData().SaveCancelled);  // consumed by the close
+    EXPECT_FALSE(Active(w).document().data.SaveCancelled);  // consumed by the close
 
     // "Yes", then the file cannot be written: the document is not lost.
     messages_.answers = {MessageAnswer::Yes};
@@ -484,7 +487,7 @@ TEST_F(MainWindowTest, WindowListShowsTheActiveDocumentFirst) {
     // Choosing an entry brings its window to the front.
     for (QAction* a : w.windowListActions())
         if (a->text() == QStringLiteral("C.QDL")) a->trigger();
-    EXPECT_EQ(Active(w).documentData().FileName.filename(), fs::path("C.QDL"));
+    EXPECT_EQ(Active(w).document().data.FileName.filename(), fs::path("C.QDL"));
 }
 
 TEST_F(MainWindowTest, WindowListHoldsTwelveDocuments) {
@@ -519,7 +522,7 @@ TEST_F(PackageCommandTest, ImportingAPackageOpensItsDocument) {
     w.action(Command::Import)->trigger();
     EXPECT_TRUE(messages_.shown.empty());
     ASSERT_EQ(w.documentWindowCount(), 1);
-    EXPECT_EQ(Active(w).documentData().FileName, folder / "Plant.QDL");
+    EXPECT_EQ(Active(w).document().data.FileName, folder / "Plant.QDL");
     EXPECT_EQ(test::ListTree(folder), (std::vector<std::string>{".Plant.QDL_data/Board_2_photo.jpg",
                                                                 "Plant.QDL", "Plant.QDLX"}));
     // Without a log converter only packages are offered.
@@ -588,11 +591,11 @@ TEST_F(LogImportTest, ALogBecomesANewUnsavedDocument) {
     w.action(Command::Import)->trigger();
     EXPECT_TRUE(messages_.shown.empty());
     ASSERT_EQ(w.documentWindowCount(), 1);
-    PlainDocumentWindow& doc = Active(w);
+    ui::DocumentChildWindow& doc = Active(w);
     EXPECT_EQ(doc.windowTitle(), QStringLiteral("#Import1#     (site.PQD)"));
-    EXPECT_FALSE(doc.documentData().SavedToFile);
-    EXPECT_TRUE(doc.documentData().DeleteImportTemp);
-    EXPECT_EQ(doc.documentData().FileName, root_ / "logs" / "site.QDL");
+    EXPECT_FALSE(doc.document().data.SavedToFile);
+    EXPECT_TRUE(doc.document().data.DeleteImportTemp);
+    EXPECT_EQ(doc.document().data.FileName, root_ / "logs" / "site.QDL");
     EXPECT_EQ(w.instrumentData().Name, "");  // the log names no tester of this computer
     EXPECT_TRUE(fs::exists(paths_.resultsDir() / "#Import1#"));
     EXPECT_EQ(TreeNames(doc),
@@ -603,7 +606,7 @@ TEST_F(LogImportTest, ALogBecomesANewUnsavedDocument) {
     w.saveActiveDocument();
     EXPECT_TRUE(fs::exists(root_ / "logs" / "site.QDL"));
     EXPECT_FALSE(fs::exists(paths_.resultsDir() / "#Import1#"));
-    EXPECT_TRUE(doc.documentData().SavedToFile);
+    EXPECT_TRUE(doc.document().data.SavedToFile);
     EXPECT_EQ(doc.windowTitle(), QStringLiteral("site.QDL"));
 }
 
@@ -615,7 +618,7 @@ TEST_F(LogImportTest, OpenRoutesLogsByTheirEnding) {
     ASSERT_EQ(w.documentWindowCount(), 1);
     // From File > Open the caption has no prefix.
     EXPECT_EQ(Active(w).windowTitle(), QStringLiteral("plant.pqd"));
-    EXPECT_EQ(Active(w).documentData().FileName, root_ / "logs" / "plant.QDL");
+    EXPECT_EQ(Active(w).document().data.FileName, root_ / "logs" / "plant.QDL");
     // A mixed-case ending is read as a document file.
     messages_.shown.clear();
     w.openDocument(root_ / "logs" / "plant.Pqd");
@@ -642,11 +645,11 @@ TEST_F(MainWindowTest, TheProgramsLogConverterImportsARealLog) {
     w.openDocument(root_ / "logs" / "site.PQD");
     EXPECT_TRUE(messages_.shown.empty());
     ASSERT_EQ(w.documentWindowCount(), 1);
-    PlainDocumentWindow& doc = Active(w);
+    ui::DocumentChildWindow& doc = Active(w);
     EXPECT_EQ(TreeNames(doc), (std::vector<std::string>{"All items", "House", "Kitchen board"}));
-    EXPECT_EQ(doc.documentData().InstrumentData.Name, "Installation tester");
+    EXPECT_EQ(doc.document().data.InstrumentData.Name, "Installation tester");
     EXPECT_EQ(w.instrumentData().Name, "");  // the main window's tester is untouched
-    EXPECT_FALSE(doc.documentData().SavedToFile);
+    EXPECT_FALSE(doc.document().data.SavedToFile);
 
     // A file that is not there at all is a read error, not a write error.
     w.importFile(root_ / "logs" / "gone.PQD", true);
@@ -687,6 +690,256 @@ TEST_F(MainWindowTest, StartUpWithTheWaitWindowAndNoPause) {
     const auto result = StartQuendral(services, {});
     EXPECT_FALSE(result.endRequested);
     EXPECT_TRUE(messages_.shown.empty());
+}
+
+// The program's document window behind the main window's commands, on the
+// shipped example document.
+class DocumentWindowCommandTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        // The program's own English texts, so result rows read as the user sees them.
+        fs::copy_file(fs::path(QUENDRAL_SOURCE_DIR) / "resources" / "lang" / "English.ini",
+                      paths_.resourceDir / "lang" / "English.ini",
+                      fs::copy_options::overwrite_existing);
+    }
+
+    static fs::path Example() {
+        return fs::path(QUENDRAL_SOURCE_DIR) / "examples" / "Installation.QDL";
+    }
+
+    // A copy of the example in the test folder, so saves never touch it.
+    fs::path ExampleCopy() {
+        const fs::path file = root_ / "docs" / "Installation.QDL";
+        fs::create_directories(file.parent_path());
+        fs::copy_file(Example(), file);
+        return file;
+    }
+
+    static TreeItem* ByName(Document& doc, const std::string& name) {
+        TreeItem* found = nullptr;
+        doc.tree.forEachInTreeOrder([&](const TreeItem* item) {
+            if (!found && item->record().Name == name) found = const_cast<TreeItem*>(item);
+        });
+        return found;
+    }
+};
+
+TEST_F(DocumentWindowCommandTest, TheExampleOpensWithItsResultsAndVerdicts) {
+    MainWindow& w = Start({QString::fromStdString(Example().string())});
+    EXPECT_TRUE(messages_.shown.empty());
+    ASSERT_EQ(w.documentWindowCount(), 1);
+    ui::DocumentChildWindow& doc = Active(w);
+    EXPECT_EQ(TreeNames(doc), (std::vector<std::string>{
+                                  "All Items", "Riverside Bakery", "DB1 Main board", "Voltage",
+                                  "F1 Lighting", "Continuity PE", "Insulation", "Loop L-PE",
+                                  "F2 Sockets kitchen", "Insulation", "Loop L-PE", "RCD1 30 mA",
+                                  "RCD trip time", "RCD auto test", "Earth electrode", "Earth R"}));
+    // Selecting the Object fills the table with every measurement below it,
+    // numbered in tree order, as the headless row builder computes them.
+    Document& d = doc.document();
+    TreeItem* object = ByName(d, "Riverside Bakery");
+    doc.selectItem(object);
+    ResultsRows expected;
+    expected.Renumber(d.tree, object, doc.detailMode(), doc.subItems());
+    EXPECT_EQ(doc.rows().rowTotal(), expected.rowTotal());
+    std::vector<std::string> numbered;
+    for (const TreeItem* item : doc.rows().numberedItems())
+        numbered.push_back(item->parent()->record().Name + "/" + item->record().Name);
+    EXPECT_EQ(numbered,
+              (std::vector<std::string>{"DB1 Main board/Voltage", "F1 Lighting/Continuity PE",
+                                        "F1 Lighting/Insulation", "F1 Lighting/Loop L-PE",
+                                        "F2 Sockets kitchen/Insulation",
+                                        "F2 Sockets kitchen/Loop L-PE", "RCD1 30 mA/RCD trip time",
+                                        "RCD1 30 mA/RCD auto test", "Earth electrode/Earth R"}));
+    // The failing insulation fails its circuit; the board keeps the verdict
+    // of its own measurement, and the Object has none to judge.
+    EXPECT_EQ(ByName(d, "F2 Sockets kitchen")->firstChild()->record().Status, isFail);
+    EXPECT_EQ(ByName(d, "F2 Sockets kitchen")->record().Status, isFail);
+    EXPECT_EQ(ByName(d, "F1 Lighting")->record().Status, isPass);
+    EXPECT_EQ(ByName(d, "RCD1 30 mA")->record().Status, isPass);
+    EXPECT_EQ(ByName(d, "DB1 Main board")->record().Status, isPass);
+    EXPECT_EQ(object->record().Status, isNothingToJudge);
+}
+
+TEST_F(DocumentWindowCommandTest, SaveAsOfTheExampleWritesTheSameBytes) {
+    const fs::path original = ExampleCopy();
+    MainWindow& w = Start({QString::fromStdString(original.string())});
+    const fs::path copy = root_ / "out" / "Copy.QDL";
+    fs::create_directories(copy.parent_path());
+    dialogs_.saveAnswers.push_back(copy);
+    w.action(Command::FileSaveAs)->trigger();
+    EXPECT_TRUE(messages_.shown.empty());
+    EXPECT_EQ(ReadFile(copy), ReadFile(original));
+    EXPECT_EQ(Active(w).windowTitle(), QStringLiteral("Copy.QDL"));
+    EXPECT_FALSE(Active(w).document().data.Modified);
+
+    w.action(Command::FileClose)->trigger();  // saved: no question
+    EXPECT_EQ(w.documentWindowCount(), 0);
+    w.openDocument(copy);
+    EXPECT_EQ(BuildDocumentText(Active(w).document()), ReadFile(original));
+    EXPECT_EQ(Active(w).rows().numberedCount(), 9);
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(DocumentWindowCommandTest, CopyGivesTheTabSeparatedRowsOfTheSelection) {
+    MainWindow& w = Start({QString::fromStdString(Example().string())});
+    ui::DocumentChildWindow& doc = Active(w);
+    doc.selectItem(ByName(doc.document(), "Earth electrode"));
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    w.action(Command::EditSelectAll)->setEnabled(true);  // the focus rule is tested below
+    w.action(Command::EditSelectAll)->trigger();
+    EXPECT_TRUE(doc.resultsGrid()->hasFocus());
+    w.updateEditMenu();
+    ASSERT_TRUE(w.action(Command::EditCopy)->isEnabled());
+    QApplication::clipboard()->clear();
+    w.action(Command::EditCopy)->trigger();
+    // Number and text cells separated by a tab, lines by CR LF; at Full the
+    // value lines keep their indentation.
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "1\tRiverside Bakery / Earth electrode      PASS\r\n"
+              "\tEarth resistance: 2-wire      PASS\r\n"
+              "\t  R: 3.5Ohm\r\n"
+              "\t    Limit: 10Ohm\r\n"
+              "\t    System TN/TT");
+}
+
+TEST_F(DocumentWindowCommandTest, CopyAndSelectAllNeedTheFocusedResultsTable) {
+    MainWindow& w = Start({QString::fromStdString(Example().string())});
+    ui::DocumentChildWindow& doc = Active(w);
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    doc.treeView()->setFocus();
+    w.updateEditMenu();
+    EXPECT_FALSE(w.action(Command::EditCopy)->isEnabled());
+    EXPECT_FALSE(w.action(Command::EditSelectAll)->isEnabled());
+    doc.resultsGrid()->setFocus();
+    w.updateEditMenu();
+    EXPECT_TRUE(w.action(Command::EditCopy)->isEnabled());
+    EXPECT_TRUE(w.action(Command::EditSelectAll)->isEnabled());
+}
+
+TEST_F(DocumentWindowCommandTest, DrawGraphFollowsTheSelectedItem) {
+    MainWindow& w = Start({QString::fromStdString(Example().string())});
+    ui::DocumentChildWindow& doc = Active(w);
+    Document& d = doc.document();
+    doc.selectItem(ByName(d, "Voltage"));
+    EXPECT_FALSE(w.action(Command::DrawGraph)->isEnabled());
+    doc.selectItem(ByName(d, "F1 Lighting")->child(1));  // the insulation with its curve
+    EXPECT_TRUE(w.action(Command::DrawGraph)->isEnabled());
+    bool shown = false;
+    test::OnNextModalDialog([&shown](QDialog& dialog) {
+        shown = true;
+        dialog.reject();
+    });
+    w.action(Command::DrawGraph)->trigger();
+    EXPECT_TRUE(shown);
+    // Commands whose subsystems are not built stay disabled.
+    for (const Command c :
+         {Command::Export, Command::PVAnalyse, Command::CreateReport, Command::StructNew,
+          Command::StructDelete, Command::AddFuse, Command::HeaderSetUp, Command::StructurePreview})
+        EXPECT_FALSE(w.action(c)->isEnabled()) << w.action(c)->objectName().toStdString();
+}
+
+// A document with one measurement holding `record`, its tester's hardware
+// version `hardware`.
+fs::path WriteOneMeasurement(const fs::path& file, const std::string& record,
+                             const std::string& hardware) {
+    Document doc = test::SampleDocument();
+    doc.data.InstrumentData.HardwareVersion = hardware;
+    doc.tree.root()->firstChild()->firstChild()->child(1)->record().FP_String = {record};
+    fs::create_directories(file.parent_path());
+    EXPECT_TRUE(SaveDocument(doc, file).ok);
+    return file;
+}
+
+TEST_F(DocumentWindowCommandTest, ADocumentsMarketVariantComesFromItsHardwareVersion) {
+    // The same loop record judged against a current limit, or for New
+    // Zealand against an impedance limit.
+    const std::string loop = "F;4;0;0;B;16;0.4;2.3;";
+    struct Case {
+        std::string hardware;
+        std::string variant;
+    };
+    const std::vector<Case> cases = {
+        {"3.10", ""},
+        {"2.05-NZ", "NEWZELAND"},
+        {"2.05-AUS", "AUS"},
+        // "-AU1" is a New Zealand tester only when the tester itself says so.
+        {"2.05-AU1", ""}};
+    MainWindow& w = Start();
+    std::vector<std::vector<std::string>> texts;
+    for (const Case& c : cases) {
+        w.openDocument(
+            WriteOneMeasurement(root_ / "docs" / (c.hardware + ".QDL"), loop, c.hardware));
+        ui::DocumentChildWindow& doc = Active(w);
+        EXPECT_EQ(doc.document().data.InstrumentData.MarketVariant, c.variant) << c.hardware;
+        texts.push_back(ByName(doc.document(), "M1")->record().ResText);
+    }
+    EXPECT_TRUE(messages_.shown.empty());
+    ASSERT_EQ(texts.size(), 4u);
+    ASSERT_FALSE(texts[0].empty());
+    EXPECT_EQ(texts[0].back(), "X#PR#L3Isc limit: 2.3A");
+    EXPECT_EQ(texts[1].back(), "X#PR#L3Z_lim: 2.3#S258");
+    EXPECT_EQ(texts[2], texts[0]);  // "AUS" is not "Aus"
+    EXPECT_EQ(texts[3], texts[0]);
+}
+
+TEST_F(DocumentWindowCommandTest, UnknownRecordContentIsReportedAfterTheLoad) {
+    MainWindow& w = Start();
+    w.openDocument(WriteOneMeasurement(root_ / "docs" / "Odd.QDL", "F;1;230;V;", "3.10"));
+    EXPECT_EQ(w.documentWindowCount(), 1);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text,
+              QStringLiteral("The document holds measurements that this version of Quendral does "
+                             "not fully know; some results may be shown incompletely."));
+}
+
+TEST_F(DocumentWindowCommandTest, AFailedSaveOnCloseKeepsTheDocumentOpenAndModified) {
+    const fs::path folder = root_ / "gone";
+    const fs::path file =
+        WriteOneMeasurement(folder / "Plant.QDL", "F;1;0;0;1;0;0;230;229;1;50;", "3.10");
+    MainWindow& w = Start({QString::fromStdString(file.string())});
+    Active(w).document().tree.root()->firstChild()->record().Name = "Changed";
+    Active(w).document().data.Modified = true;
+    fs::remove_all(folder);  // the save cannot be written now
+    messages_.answers = {MessageAnswer::Yes};
+    w.action(Command::FileClose)->trigger();
+    EXPECT_EQ(w.documentWindowCount(), 1);
+    EXPECT_TRUE(Active(w).document().data.Modified);
+    EXPECT_EQ(messages_.texts().back(), QStringLiteral("The file cannot be written."));
+}
+
+TEST_F(DocumentWindowCommandTest, ANewDocumentAsksOnceAndIsSavedUnderTheChosenName) {
+    const fs::path file = ExampleCopy();
+    MainWindow& w = Start({QString::fromStdString(file.string())});
+    TDocumentData& data = Active(w).document().data;
+    data.SavedToFile = false;  // as after a download or an import
+    data.Modified = true;
+    const fs::path target = root_ / "out" / "New.QDL";
+    fs::create_directories(target.parent_path());
+    dialogs_.saveAnswers.push_back(target);
+    messages_.answers = {MessageAnswer::Yes};
+    w.action(Command::FileClose)->trigger();
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_TRUE(messages_.shown[0].question);
+    EXPECT_EQ(w.documentWindowCount(), 0);
+    EXPECT_EQ(ReadFile(target), ReadFile(file));
+}
+
+TEST_F(DocumentWindowCommandTest, GivingUpAnImportRemovesItsTemporaryText) {
+    const fs::path file = ExampleCopy();
+    MainWindow& w = Start({QString::fromStdString(file.string())});
+    TDocumentData& data = Active(w).document().data;
+    data.SavedToFile = false;
+    WriteFile(paths_.resultsDir() / "#Import1#", "temporary");
+    data.ImportTempFile = "#Import1#";
+    messages_.answers = {MessageAnswer::No};
+    w.action(Command::FileClose)->trigger();
+    EXPECT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(w.documentWindowCount(), 0);
+    EXPECT_FALSE(fs::exists(paths_.resultsDir() / "#Import1#"));
 }
 
 }  // namespace

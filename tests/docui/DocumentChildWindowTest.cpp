@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -182,6 +186,38 @@ TEST(DocumentChildWindow, ClosingANeverSavedDocument) {
     EXPECT_TRUE(f.services.questions.isEmpty());
 }
 
+TEST(DocumentChildWindow, TheReaderGetsTheMarketVariantRuleAndTheResultsFolder) {
+    WindowFixture f;
+    const auto folder = std::filesystem::temp_directory_path() / "quendral-docui-results";
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> asked;
+    auto env = f.environment();
+    env.resultsFolder = folder;
+    env.marketVariant = [&asked](std::string_view version) {
+        asked.emplace_back(version);
+        return std::string("NEWZELAND");
+    };
+    DocumentChildWindow w(env, "sample.QDL", QString(), 1);
+    w.setAttribute(Qt::WA_DeleteOnClose, false);
+    const std::string text = "Version: 35\r\n\r\n$InstrumentData%\r\n5: 2.05-NZ\r\n------\r\n";
+    ASSERT_TRUE(w.loadDocumentText(text, "/somewhere/sample.QDL").ok);
+    EXPECT_EQ(asked, std::vector<std::string>{"2.05-NZ"});
+    EXPECT_EQ(w.document().data.InstrumentData.MarketVariant, "NEWZELAND");
+    EXPECT_EQ(w.document().data.FileName, std::filesystem::path("/somewhere/sample.QDL"));
+
+    // Giving up a never-saved document removes its temporary texts from the
+    // results folder, where they are kept under their bare names.
+    { std::ofstream(folder / "#DownLoad3#") << "x"; }
+    { std::ofstream(folder / "#Import2#") << "x"; }
+    w.document().data.DownloadTempFile = "#DownLoad3#";
+    w.document().data.ImportTempFile = "#Import2#";
+    f.services.answers = {CloseAnswer::No};
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(std::filesystem::exists(folder / "#DownLoad3#"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "#Import2#"));
+    std::filesystem::remove_all(folder);
+}
+
 TEST(DocumentChildWindow, ResultsGridPaintsHeadRowColours) {
     WindowFixture f;
     auto w = f.open();
@@ -213,6 +249,49 @@ TEST(DocumentChildWindow, ResultsGridPaintsHeadRowColours) {
         while (timer.elapsed() < 1000 * std::atoi(seconds))
             QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
+}
+
+TEST(GraphWindows, TimeLabelsThatWouldOverlapAreLeftOut) {
+    BracedKeyTexts texts;
+    TGraphData g;
+    g.Mode = 204;
+    g.RMin = 1e6;
+    g.RMax = 1e9;
+    g.RScale = "LIN";
+    g.TEnd = 600;
+    for (int t = 0; t <= 600; t += 2)
+        g.Points.push_back({500, 1e8 + t * 1e6, static_cast<double>(t)});
+    InsulationGraphWindow window(texts, 1252);
+    window.showGraph(g, false);
+    QCategoryAxis* axis = nullptr;
+    for (QAbstractAxis* a : window.chartView()->chart()->axes(Qt::Horizontal))
+        if (auto* c = qobject_cast<QCategoryAxis*>(a)) axis = c;
+    ASSERT_NE(axis, nullptr);
+    const QStringList labels = axis->categoriesLabels();
+    // Every point has a label; far fewer are shown, the first always, and
+    // none closer to its neighbour than its own width allows.
+    std::size_t labelled = 0;
+    for (const auto& p : window.plan().Resistance)
+        if (!p.Label.empty()) ++labelled;
+    EXPECT_EQ(labelled, g.Points.size());
+    ASSERT_GE(labels.size(), 5);
+    EXPECT_LT(labels.size(), 40);
+    EXPECT_EQ(labels.front().toStdString(), window.plan().Resistance.front().Label);
+    const double pxPerSecond = (window.width() - 200) / 600.0;
+    const QFontMetrics metrics(axis->labelsFont());
+    for (qsizetype i = 1; i < labels.size(); ++i) {
+        const double gapPx =
+            (axis->endValue(labels[i]) - axis->endValue(labels[i - 1])) * pxPerSecond;
+        EXPECT_GE(gapPx, metrics.horizontalAdvance(labels[i])) << labels[i].toStdString();
+    }
+
+    // A short test keeps every label.
+    g.TEnd = 60;
+    g.Points = {{500, 1e8, 0}, {500, 2e8, 30}, {500, 3e8, 60}};
+    window.showGraph(g, false);
+    for (QAbstractAxis* a : window.chartView()->chart()->axes(Qt::Horizontal))
+        if (auto* c = qobject_cast<QCategoryAxis*>(a)) axis = c;
+    EXPECT_EQ(axis->count(), 3);
 }
 
 TEST(GraphWindows, InsulationAndPvGraphs) {

@@ -161,18 +161,25 @@ QString DocumentChildWindow::text(std::string_view key) const {
 
 LoadResult DocumentChildWindow::loadDocument(const std::filesystem::path& file) {
     const auto bytes = platform::readFileBytes(file);
-    LoadResult result;
     if (!bytes) {
+        LoadResult result;
         result.ok = false;
         result.errorText = "Cannot read " + file.string();
         return result;
     }
+    return loadDocumentText(*bytes, file);
+}
+
+LoadResult DocumentChildWindow::loadDocumentText(std::string_view text,
+                                                 const std::filesystem::path& file) {
     LoadOptions options;
     options.records = processor_.get();
     options.texts = env_.texts;
+    options.resultsFolder = env_.resultsFolder;
+    options.marketVariant = env_.marketVariant;
     document_.data.FileName = file;
     model_->reload();  // the reader replaces every item
-    result = LoadDocument(document_, *bytes, options);
+    LoadResult result = LoadDocument(document_, text, options);
     model_->reload();
     return result;
 }
@@ -402,6 +409,15 @@ bool DocumentChildWindow::askAndSave(std::string_view questionKey, bool& keepOpe
     return false;  // No
 }
 
+void DocumentChildWindow::removeTemporaryText(const std::filesystem::path& name) const {
+    if (name.empty()) return;
+    // The temporary texts live in the results folder under their bare names.
+    const std::filesystem::path file =
+        env_.resultsFolder.empty() ? name : env_.resultsFolder / name.filename();
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+}
+
 void DocumentChildWindow::closeEvent(QCloseEvent* event) {
     if (busy_) {
         event->ignore();
@@ -415,11 +431,10 @@ void DocumentChildWindow::closeEvent(QCloseEvent* event) {
             return;
         }
         if (!saved) {
+            // The user gave the document up: its temporary texts go too.
             document_.data.Modified = false;
-            const auto& temp = document_.data.DownloadTempFile;
-            std::error_code ec;
-            if (!temp.empty() && std::filesystem::exists(temp, ec))
-                std::filesystem::remove(temp, ec);
+            removeTemporaryText(document_.data.DownloadTempFile);
+            removeTemporaryText(document_.data.ImportTempFile);
         }
     }
     if (document_.data.Modified) {

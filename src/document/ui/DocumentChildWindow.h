@@ -60,6 +60,12 @@ struct DocumentWindowEnvironment {
     // The names offered for an item kind (the Structure Names lists); may be empty.
     std::function<std::vector<std::string>(std::int32_t kind)> kindNames;
     int codePage = 1252;  // of the language in use
+    // The program's "Results" folder: the reader's floor-plan picture, and
+    // where the temporary texts of downloads and imports are kept.
+    std::filesystem::path resultsFolder;
+    // Market variant of a document's hardware version text (the instrument
+    // link's rule for documents); empty: the variant stays as read.
+    std::function<std::string(std::string_view versionText)> marketVariant;
 };
 
 class DocumentChildWindow : public QMdiSubWindow {
@@ -79,6 +85,8 @@ class DocumentChildWindow : public QMdiSubWindow {
     // Reads a document file into this (new) window: decoding, result text,
     // tree. Does not show it; call showDocument after.
     LoadResult loadDocument(const std::filesystem::path& file);
+    // The same for document text already read from `file`.
+    LoadResult loadDocumentText(std::string_view text, const std::filesystem::path& file);
     // Writes the document (atomically); true on success.
     bool saveDocument(const std::filesystem::path& target);
     // After a load or download: evaluate, number, select the root, show.
@@ -140,6 +148,7 @@ class DocumentChildWindow : public QMdiSubWindow {
     void renumberFromSelection();
     void rewrapInspectionLists();
     bool askAndSave(std::string_view questionKey, bool& keepOpen);
+    void removeTemporaryText(const std::filesystem::path& name) const;
     void showItemInEditor(TreeItem* item);
     void onNameEdited(const QString& text);
     bool eventFilter(QObject* watched, QEvent* event) override;

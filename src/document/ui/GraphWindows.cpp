@@ -4,6 +4,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -12,6 +13,8 @@
 #include <QScatterSeries>
 #include <QStatusBar>
 #include <QValueAxis>
+
+#include <algorithm>
 
 #include "platform/CodePage.h"
 
@@ -122,6 +125,13 @@ void InsulationGraphWindow::showGraph(const TGraphData& graph, bool autoRange) {
     double lastT = -1e300;
     bool ordered = true;
     QStringList seen;
+    // A label that would overlap the one before it is left out, as the
+    // chart component did, so long tests keep a readable time axis. The plot
+    // takes about the window's width less the two axes.
+    const double span = plan_.BottomMax - plan_.BottomMin;
+    const int plotWidthPx = std::max(300, width() - 200);
+    const QFontMetrics labelMetrics(categories->labelsFont());
+    double lastShownX = -1e300;
     for (const auto& p : plan_.Resistance) {
         if (p.Label.empty()) continue;
         const QString label = QString::fromStdString(p.Label);
@@ -130,8 +140,12 @@ void InsulationGraphWindow::showGraph(const TGraphData& graph, bool autoRange) {
             break;
         }
         seen << label;
-        categories->append(label, p.X);
         lastT = p.X;
+        const double gap =
+            span > 0 ? (labelMetrics.horizontalAdvance(label) + 12) * span / plotWidthPx : 0;
+        if (p.X - lastShownX < gap) continue;
+        categories->append(label, p.X);
+        lastShownX = p.X;
     }
     if (ordered && !seen.isEmpty()) {
         categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
