@@ -24,19 +24,6 @@ std::string UnescapeLineBreaks(std::string_view text) {
     return out;
 }
 
-bool LineReader::next(std::string_view& line) {
-    if (pos_ >= text_.size()) return false;
-    std::size_t end = pos_;
-    while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n')
-        ++end;
-    line = text_.substr(pos_, end - pos_);
-    if (end < text_.size()) {
-        if (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ++end;
-        ++end;
-    }
-    pos_ = end;
-    return true;
-}
 
 KeyLine SplitKeyLine(std::string_view line) {
     const std::size_t colon = line.find(':');

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/TextLines.h"
+
 namespace quendral::docfile {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
@@ -20,19 +22,7 @@ std::string EscapeLineBreaks(std::string_view text);
 std::string UnescapeLineBreaks(std::string_view text);
 
 // Reads lines that end with CR LF, LF or CR (the last line may lack its end).
-class LineReader {
-  public:
-    explicit LineReader(std::string_view text) : text_(text) {}
-    // False at the end of the text.
-    bool next(std::string_view& line);
-    bool atEnd() const { return pos_ >= text_.size(); }
-    std::size_t position() const { return pos_; }
-    void seek(std::size_t pos) { pos_ = pos; }
-
-  private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
+using LineReader = platform::TextLineReader;
 
 // A key line: the key is the text before the first ":", the value starts two
 // characters after the key (after its ": "); empty when the line is shorter.

@@ -6,6 +6,7 @@
 
 #include "model/Functions.h"
 #include "platform/FileOps.h"
+#include "platform/TextLines.h"
 
 namespace quendral {
 
@@ -13,35 +14,7 @@ namespace {
 
 constexpr std::string_view kCRLF = "\r\n";
 
-class LogLines {
-  public:
-    explicit LogLines(std::string_view text) : text_(text) {}
-    // Lines end with CR LF, LF or CR.
-    bool next(std::string_view& line) {
-        if (pos_ >= text_.size()) return false;
-        std::size_t end = pos_;
-        while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n')
-            ++end;
-        line = text_.substr(pos_, end - pos_);
-        if (end < text_.size()) {
-            if (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ++end;
-            ++end;
-        }
-        pos_ = end;
-        return true;
-    }
-    // Reads up to and including the line; false at the end of the log.
-    bool skipTo(std::string_view marker) {
-        std::string_view line;
-        while (next(line))
-            if (line == marker) return true;
-        return false;
-    }
-
-  private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
+using LogLines = platform::TextLineReader;
 
 bool Contains(std::string_view s, std::string_view part) {
     return s.find(part) != std::string_view::npos;
