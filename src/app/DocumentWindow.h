@@ -16,7 +16,8 @@ class QMdiSubWindow;
 
 namespace quendral {
 class NumberedTexts;
-}
+class TreeItem;
+}  // namespace quendral
 namespace quendral::platform {
 struct ProgramPaths;
 class SettingsStore;
@@ -63,6 +64,9 @@ class DocumentWindow {
 
     // What the main window's command rules read.
     virtual const TStructItemData* selectedItem() const = 0;
+    // The selected item in its tree (the add commands follow its kind and
+    // place); nullptr where the window has no structure tree.
+    virtual const TreeItem* selectedTreeItem() const { return nullptr; }
     virtual bool resultsTableVisible() const = 0;
     virtual bool resultsTableHasFocus() const = 0;
 

@@ -10,6 +10,7 @@
 #include "app/SymbolPictures.h"
 #include "app/UiTexts.h"
 #include "instrument/MarketVariant.h"
+#include "platform/CodePage.h"
 #include "platform/FileOps.h"
 #include "platform/ProgramPaths.h"
 
@@ -102,6 +103,13 @@ void DocumentWindowAdapter::updateMainControls() {
     if (host_) host_->updateMainControls();
 }
 
+void DocumentWindowAdapter::inform(const QString& text, const QString& caption) {
+    if (!host_) return;
+    // The main window's own title captions its boxes.
+    const QWidget* frame = window_->window();
+    host_->messages().inform(text, caption.isEmpty() && frame ? frame->windowTitle() : caption);
+}
+
 DocumentWindow* DocumentChildWindowFactory::createDocumentWindow(
     QMdiArea& area, DocumentWindowHost& host, const std::filesystem::path& fileName,
     const QString& captionPrefix, int tag) {
@@ -119,11 +127,32 @@ DocumentWindow* DocumentChildWindowFactory::createDocumentWindow(
     env.codePage = host.texts().codePage().number();
     env.resultsFolder = host.paths().resultsDir();
     env.marketVariant = DocumentMarketVariant;
+    env.structureNames = names_;
+    env.reorderMode = reorderMode_;
+    env.openFile = openFile_;
+    if (names_) {
+        const StructureNames* names = names_;
+        env.kindNames = [names](std::int32_t kind) { return names->offeredNames(kind); };
+    }
     auto* window = new ui::DocumentChildWindow(std::move(env), fileName, captionPrefix, tag);
     window->setWindowTitle(DocumentWindowCaption(fileName, captionPrefix));
     window->setObjectName(QStringLiteral("frmChildForm%1").arg(tag));
     window->setWindowIcon(ProgramIcon(IconId::ViewStructure));
     adapter->attach(window);
+    if (deleteHandler_) {
+        auto handler = deleteHandler_;
+        QObject::connect(window, &ui::DocumentChildWindow::deleteItemRequested, adapter,
+                         [handler] { handler(); });
+    }
+    if (nameTaken_) {
+        const int codePage = host.texts().codePage().number();
+        auto taken = nameTaken_;
+        QObject::connect(window, &ui::DocumentChildWindow::itemNameTyped, adapter,
+                         [taken, codePage](TreeItem*, std::int32_t kind, const QString& name) {
+                             taken(kind,
+                                   platform::CodePage::get(codePage)->fromUtf8(name.toStdString()));
+                         });
+    }
     area.addSubWindow(window);
     // The window takes most of the frame: 95 % of its width, 85 % of its height.
     if (const QWidget* frame = area.window(); frame && frame != &area)

@@ -32,6 +32,7 @@ class DocumentWindowAdapter : public QObject,
     bool saveDocument(const std::filesystem::path& target) override;
     void showDocument() override;
     const TStructItemData* selectedItem() const override;
+    const TreeItem* selectedTreeItem() const override { return window_->selectedItem(); }
     bool resultsTableVisible() const override { return window_->resultsTableVisible(); }
     bool resultsTableHasFocus() const override { return window_->resultsTableHasFocus(); }
     void copySelection() override { window_->copySelection(); }
@@ -45,6 +46,7 @@ class DocumentWindowAdapter : public QObject,
     bool saveDocument(ui::DocumentChildWindow& window) override;
     void documentWindowClosed(ui::DocumentChildWindow& window) override;
     void updateMainControls() override;
+    void inform(const QString& text, const QString& caption) override;
 
   private:
     DocumentWindowHost* host_;  // nullptr once the main window is going
@@ -59,6 +61,31 @@ class DocumentChildWindowFactory : public DocumentWindowFactory {
     DocumentWindow* createDocumentWindow(QMdiArea& area, DocumentWindowHost& host,
                                          const std::filesystem::path& fileName,
                                          const QString& captionPrefix, int tag) override;
+
+    // What the structure commands give the windows made from then on: the
+    // default item names and whether drops reorder siblings.
+    void setStructureNames(StructureNames* names) { names_ = names; }
+    void setReorderMode(std::function<bool()> reorderMode) {
+        reorderMode_ = std::move(reorderMode);
+    }
+    // The name box: a picked or typed name of the kind's list becomes its
+    // default (kind, name as bytes).
+    void setNameTaken(std::function<void(std::int32_t, const std::string&)> taken) {
+        nameTaken_ = std::move(taken);
+    }
+
+    // The popup's Delete item, and how an attachment file is opened.
+    void setDeleteHandler(std::function<void()> handler) { deleteHandler_ = std::move(handler); }
+    void setOpenFile(std::function<bool(const std::filesystem::path&)> open) {
+        openFile_ = std::move(open);
+    }
+
+  private:
+    StructureNames* names_ = nullptr;
+    std::function<void()> deleteHandler_;
+    std::function<bool(const std::filesystem::path&)> openFile_;
+    std::function<bool()> reorderMode_;
+    std::function<void(std::int32_t, const std::string&)> nameTaken_;
 };
 
 // The document window behind one of the main window's documents (New

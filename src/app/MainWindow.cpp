@@ -26,6 +26,7 @@
 #include "app/ProductConstants.h"
 #include "app/Services.h"
 #include "app/UiTexts.h"
+#include "document/edit/ItemKinds.h"
 #include "model/AttachmentFolder.h"
 
 namespace fs = std::filesystem;
@@ -353,6 +354,12 @@ void MainWindow::createActions() {
     sendButton_->setObjectName(QStringLiteral("tbnSend"));
     sendButton_->setToolTip(action(Command::SendStructure)->toolTip());
     connect(sendButton_, &QAction::triggered, this, [this] { runCommand(Command::SendStructure); });
+    deleteButton_ = new QAction(action(Command::StructDelete)->icon(),
+                                action(Command::StructDelete)->text(), this);
+    deleteButton_->setObjectName(QStringLiteral("tbnDeleteGen"));
+    deleteButton_->setToolTip(action(Command::StructDelete)->toolTip());
+    connect(deleteButton_, &QAction::triggered, this,
+            [this] { runCommand(Command::StructDelete); });
     action(Command::MoveUpDown)->setCheckable(true);
     action(Command::FileOpen)->setMenuRole(QAction::NoRole);
     action(Command::HelpAbout)->setMenuRole(QAction::NoRole);
@@ -468,6 +475,8 @@ void MainWindow::createToolBars() {
                 bar->addSeparator();
             else if (c == Command::SendStructure)
                 bar->addAction(sendButton_);
+            else if (c == Command::StructDelete)
+                bar->addAction(deleteButton_);
             else
                 bar->addAction(action(c));
         }
@@ -645,14 +654,18 @@ void MainWindow::updateStructureMenu() {
     const DocumentWindow* active = activeDocumentWindow();
     const TStructItemData* selected = active ? active->selectedItem() : nullptr;
     const bool rootSelected = !selected || selected->Type == ikRoot;
-    const auto s =
-        ComputeStructureMenu(static_cast<int>(mdiArea_->subWindowList().size()), rootSelected);
-    bool anyAdd = false;
+    const int windowCount = static_cast<int>(mdiArea_->subWindowList().size());
+    const auto s = ComputeStructureMenu(windowCount, rootSelected);
+    // The add entries and tool buttons follow the child rules of the selected item.
+    const AddCommandStates add = ComputeAddCommands(active != nullptr && windowCount > 0,
+                                                    active ? active->selectedTreeItem() : nullptr);
     for (int c = idx(Command::AddObject); c <= static_cast<int>(idx(Command::AddString)); ++c) {
-        setCommandEnabled(static_cast<Command>(c), s.addItem);
-        anyAdd = anyAdd || action(static_cast<Command>(c))->isEnabled();
+        const std::int32_t kind = c - static_cast<int>(idx(Command::AddObject)) + ikObject;
+        setCommandEnabled(static_cast<Command>(c),
+                          std::find(add.kinds.begin(), add.kinds.end(), kind) != add.kinds.end());
     }
-    addItemMenu_->menuAction()->setEnabled(anyAdd);
+    addItemMenu_->menuAction()->setEnabled(s.addItem && commandAvailable(Command::AddObject));
+    deleteButton_->setEnabled(add.deleteButtons && commandAvailable(Command::StructDelete));
     setCommandEnabled(Command::StructRedefineAll, s.redefineAll);
     setCommandEnabled(Command::StructDelete, s.deleteItem);
 }

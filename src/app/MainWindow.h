@@ -151,6 +151,9 @@ class MainWindow : public QMainWindow, public DocumentWindowHost {
     QMenu* modelMenu() const { return modelMenu_; }
     QToolBar* standardToolBar() const { return toolBars_[0]; }
     QAction* sendButton() const { return sendButton_; }
+    // The delete button of the add-item tool bar: it follows the add rules of
+    // the selected item, while Structure > Delete item follows its menu rule.
+    QAction* deleteButton() const { return deleteButton_; }
     const std::array<QToolBar*, 3>& toolBars() const { return toolBars_; }
 
     // Document commands.
@@ -271,6 +274,7 @@ class MainWindow : public QMainWindow, public DocumentWindowHost {
     QMenu* windowMenu_ = nullptr;
     QAction* recentSeparator_ = nullptr;
     QAction* sendButton_ = nullptr;
+    QAction* deleteButton_ = nullptr;
     std::array<QAction*, RecentFileList::kShownEntries> recentActions_{};
     std::array<QAction*, 13> windowListActions_{};
     QActionGroup* modelGroup_ = nullptr;

@@ -3,6 +3,7 @@
 #include "app/InstrumentLink.h"
 
 #include <QApplication>
+#include <QUrl>
 #include <system_error>
 
 #include "app/DocumentWindowAdapter.h"
@@ -12,6 +13,7 @@
 #include "app/ProductConstants.h"
 #include "app/Services.h"
 #include "app/StartupSettings.h"
+#include "app/StructureCommands.h"
 #include "app/UiTexts.h"
 #include "app/WaitWindows.h"
 #include "document/ResultRecordProcessor.h"
@@ -128,8 +130,14 @@ int runQuendral(QApplication& app) {
     services.fileDialogs = &fileDialogs;
     services.urls = &urls;
     services.documents = &documents;
+    // Attachment files go to the desktop's default application.
+    documents.setOpenFile([&urls](const std::filesystem::path& file) {
+        return urls.openUrl(QUrl::fromLocalFile(PathToQString(file)));
+    });
     services.waitPauseMs = kStartupWaitPauseMs;
     services.makeLogImporter = ProgramLogImporter;
+    // After a language change the next start fills the new language's names.
+    services.clearDefaultItemNames = [&settings] { ClearStructNamesRegistry(settings); };
 
     QStringList arguments = app.arguments();
     if (!arguments.isEmpty()) arguments.removeFirst();
@@ -139,6 +147,10 @@ int runQuendral(QApplication& app) {
     // The port list and the saved port and baud rate are in place before the
     // user can act; Config > COM Port shows the dialog.
     InstrumentLink instrumentLink(window);
+    // The user's copy of the item name lists sits beside the settings.
+    StructureCommands structure(
+        window, documents,
+        {services.paths.structureNamesFile(), services.paths.configDir / "StructureNames.ini"});
     messages.setParent(&window);
     fileDialogs.setParent(&window);
     return app.exec();

@@ -7,16 +7,20 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeView>
+#include <algorithm>
 #include <cmath>
 
 #include "document/ui/GraphWindows.h"
@@ -87,6 +91,25 @@ DocumentChildWindow::DocumentChildWindow(DocumentWindowEnvironment environment,
     form->addRow(text(LK("lbObjectName_15")), nameBox_);
     kindButton_ = new QToolButton(settings);
     kindButton_->setPopupMode(QToolButton::InstantPopup);
+    kindMenu_ = new QMenu(kindButton_);
+    kindMenu_->setObjectName(QStringLiteral("pmType"));
+    for (const std::int32_t kind : KindMenuOrder()) {
+        const ItemKindInfo* info = FindItemKind(kind);
+        if (!info) continue;
+        QAction* entry = kindMenu_->addAction(text(info->captionKey));
+        entry->setObjectName(QString::fromLatin1(
+            info->kindMenuEntry.data(), static_cast<qsizetype>(info->kindMenuEntry.size())));
+        entry->setData(kind);
+        if (env_.kindIcons) entry->setIcon(env_.kindIcons(kind));
+        connect(entry, &QAction::triggered, this, [this, kind] { changeSelectedKind(kind); });
+    }
+    connect(kindMenu_, &QMenu::aboutToShow, this, [this] {
+        const std::vector<std::int32_t> allowed = changeableKinds();
+        for (QAction* entry : kindMenu_->actions())
+            entry->setEnabled(std::find(allowed.begin(), allowed.end(), entry->data().toInt()) !=
+                              allowed.end());
+    });
+    kindButton_->setMenu(kindMenu_);
     form->addRow(text(LK("lbItemType_15")), kindButton_);
     left->addWidget(settings);
     tree_ = new QTreeView(leftPanel);
@@ -106,6 +129,33 @@ DocumentChildWindow::DocumentChildWindow(DocumentWindowEnvironment environment,
     tree_->setUniformRowHeights(true);
     tree_->setExpandsOnDoubleClick(false);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Subtrees are dragged within the tree and into other document windows;
+    // the window decides every drop itself (see handleDragEvent).
+    tree_->setDragEnabled(true);
+    tree_->setAcceptDrops(true);
+    tree_->viewport()->setAcceptDrops(true);
+    tree_->setDragDropMode(QAbstractItemView::DragDrop);
+    tree_->setDropIndicatorShown(true);
+    tree_->viewport()->installEventFilter(this);
+    editPopup_ = new QMenu(tree_);
+    editPopup_->setObjectName(QStringLiteral("pmEdit"));
+    QAction* popupDelete = editPopup_->addAction(text(LK("mmStructDelIitem_15")));
+    popupDelete->setObjectName(QStringLiteral("pmDelete"));
+    connect(popupDelete, &QAction::triggered, this, [this] { emit deleteItemRequested(); });
+    QAction* popupCopy = editPopup_->addAction(text(LK("mmEditCopy_15")));
+    popupCopy->setObjectName(QStringLiteral("pmCopy"));
+    connect(popupCopy, &QAction::triggered, this, &DocumentChildWindow::copySelection);
+    QAction* popupSelectAll = editPopup_->addAction(text(LK("mmEditSelAll_15")));
+    popupSelectAll->setObjectName(QStringLiteral("pmSelectAll"));
+    connect(popupSelectAll, &QAction::triggered, this, &DocumentChildWindow::selectAllResults);
+    // The entry has no language key: its caption is the form's own.
+    attachmentsMenu_ = editPopup_->addMenu(QStringLiteral("Attachments"));
+    attachmentsMenu_->menuAction()->setObjectName(QStringLiteral("pmAttachments"));
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        prepareEditPopup(tree_->hasFocus());
+        editPopup_->popup(tree_->viewport()->mapToGlobal(pos));
+    });
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { onTreeSelection(); });
 
@@ -187,8 +237,13 @@ LoadResult DocumentChildWindow::loadDocumentText(std::string_view text,
 bool DocumentChildWindow::saveDocument(const std::filesystem::path& target) {
     SaveOptions options;
     options.records = processor_.get();
-    const SaveResult r = SaveDocument(document_, target, options);
-    if (r.ok) setWindowTitle(QString::fromStdString(target.filename().string()));
+    const SaveResult r =
+        SaveDocumentApplyingPendingOperations(document_, pending_, target, options);
+    if (r.ok) {
+        setWindowTitle(QString::fromStdString(target.filename().string()));
+        // The markers follow the files the save moved or removed.
+        emit model_->layoutChanged();
+    }
     return r.ok;
 }
 
@@ -281,7 +336,9 @@ void DocumentChildWindow::onNameEdited(const QString& name) {
     TreeItem* item = selectedItem();
     if (!item || !NameEditable(*item, document_.tree)) return;
     const std::string bytes = platform::CodePage::get(env_.codePage)->fromUtf8(name.toStdString());
-    if (RenameItem(document_, *item, bytes)) protocolRefreshPending_ = true;
+    // The attachment files take the new name when the document is saved.
+    if (RenameStructureItem(document_, *item, bytes) && RenameItem(document_, *item, bytes))
+        protocolRefreshPending_ = true;
     const QModelIndex index = model_->indexOf(item);
     emit model_->dataChanged(index, index);
     grid_->viewport()->update();
@@ -295,13 +352,17 @@ void DocumentChildWindow::finishNameEdit() {
     history_.remember(typed);
     TreeItem* item = selectedItem();
     if (!item) return;
-    RenameItemAttachments(document_, *item);
     if (!protocolRefreshPending_) return;
     protocolRefreshPending_ = false;
     if (TreeItem* object = EnclosingObject(*item)) emit protocolRefreshRequested(object, item);
 }
 
 bool DocumentChildWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The filter sees the name box before the tree exists.
+    if ((event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+         event->type() == QEvent::Drop) &&
+        tree_ && watched == tree_->viewport())
+        return handleDragEvent(event);
     if (event->type() == QEvent::KeyPress) {
         const auto key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -445,6 +506,8 @@ void DocumentChildWindow::closeEvent(QCloseEvent* event) {
         }
     }
     event->accept();
+    // Closed without saving: the files stay as the saved document expects them.
+    pending_.discard();
     if (env_.services) env_.services->documentWindowClosed(*this);
 }
 
@@ -479,6 +542,166 @@ void DocumentChildWindow::rewrapInspectionLists() {
         rows_.CountTableRows(document_.tree, view_.Mode);
         buildResultTable();
     }
+}
+
+// ---- Structure editing --------------------------------------------------------
+
+EditContext DocumentChildWindow::editContext() const {
+    return EditContext{*env_.texts, env_.structureNames, env_.protocols};
+}
+
+void DocumentChildWindow::informMaxLevel() {
+    if (env_.services) env_.services->inform(text(LK("msgMaxLevel_35")), QString());
+}
+
+std::string DocumentChildWindow::newStructure(int newStructureNumber) {
+    model_->reload();
+    const std::string caption = NewStructure(document_, newStructureNumber, editContext());
+    setWindowTitle(QString::fromStdString(platform::CodePage::get(env_.codePage)->toUtf8(caption)));
+    model_->reload();
+    return caption;
+}
+
+AddOutcome DocumentChildWindow::addItem(std::int32_t kind) {
+    TreeItem* selected = selectedItem();
+    const AddOutcome outcome = AddStructureItem(document_, kind, selected, editContext());
+    if (outcome.result == AddResult::TooDeep) informMaxLevel();
+    if (outcome.result != AddResult::Added) return outcome;
+    treeChanged(selected);
+    if (env_.services) env_.services->updateMainControls();
+    return outcome;
+}
+
+void DocumentChildWindow::deleteItem(TreeItem& item) {
+    TreeItem* parent = item.parent();
+    // The view lets go of the items before they go.
+    model_->reload();
+    DeleteStructureItem(document_, pending_, item, editContext());
+    treeChanged(parent);
+    if (env_.services) env_.services->updateMainControls();
+}
+
+std::vector<std::int32_t> DocumentChildWindow::changeableKinds() const {
+    return ChangeableKinds(selectedItem());
+}
+
+bool DocumentChildWindow::changeSelectedKind(std::int32_t kind) {
+    TreeItem* item = selectedItem();
+    if (!item || !ChangeItemKind(document_, *item, kind)) return false;
+    const QModelIndex index = model_->indexOf(item);
+    emit model_->dataChanged(index, index);
+    showItemInEditor(item);
+    refreshResults();
+    if (env_.services) env_.services->updateMainControls();
+    return true;
+}
+
+void DocumentChildWindow::redefineAll() {
+    TreeItem* selected = selectedItem();
+    RedefineAll(document_, selected != nullptr);
+    treeChanged(selected);
+    if (env_.services) env_.services->updateMainControls();
+}
+
+bool DocumentChildWindow::reorderMode() const {
+    return env_.reorderMode && env_.reorderMode();
+}
+
+DropRequest DocumentChildWindow::dropRequest(DocumentChildWindow& source, TreeItem* target) {
+    DropRequest request;
+    request.source = &source.document_;
+    request.target = &document_;
+    request.sourcePending = &source.pending_;
+    request.targetPending = &pending_;
+    request.dragged = source.selectedItem();
+    request.targetItem = target;
+    request.reorderMode = reorderMode();
+    return request;
+}
+
+DropAnswer DocumentChildWindow::checkDropFrom(DocumentChildWindow& source, TreeItem* target) {
+    return CheckDropRequest(dropRequest(source, target));
+}
+
+DropOutcome DocumentChildWindow::dropFrom(DocumentChildWindow& source, TreeItem* target) {
+    const DropRequest request = dropRequest(source, target);
+    if (!request.dragged || !target) return {};
+    const DropAnswer check = CheckDropRequest(request);
+    if (check != DropAnswer::Move && check != DropAnswer::Reorder) {
+        if (check == DropAnswer::TooDeep) informMaxLevel();
+        return {check, nullptr};
+    }
+    TreeItem* oldParent = request.dragged->parent();
+    TreeItem* keptSelection = &source == this ? nullptr : selectedItem();
+    const bool between = &source != this;
+    // The views let go of the items before the trees change.
+    source.model_->reload();
+    if (between) model_->reload();
+    const DropOutcome outcome = DropStructureItem(request, editContext());
+    if (outcome.answer == DropAnswer::TooDeep) informMaxLevel();
+    if (between) {
+        source.treeChanged(oldParent);
+        treeChanged(keptSelection ? keptSelection : outcome.moved);
+    } else {
+        treeChanged(outcome.moved ? outcome.moved : request.dragged);
+    }
+    if (env_.services) env_.services->updateMainControls();
+    return outcome;
+}
+
+bool DocumentChildWindow::handleDragEvent(QEvent* event) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    DocumentChildWindow* source = nullptr;
+    for (QObject* o = drop->source(); o && !source; o = o->parent())
+        source = qobject_cast<DocumentChildWindow*>(o);
+    if (!source || !drop->mimeData() ||
+        !drop->mimeData()->hasFormat(ItemTreeModel::itemMimeType())) {
+        drop->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::DragEnter) {
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        return true;
+    }
+    TreeItem* target = model_->itemOf(tree_->indexAt(drop->position().toPoint()));
+    const DropAnswer answer = checkDropFrom(*source, target);
+    // The drop is carried out here, so the source view must not remove rows
+    // itself: the action is reported as a copy.
+    if (answer == DropAnswer::Move || answer == DropAnswer::Reorder) {
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (event->type() == QEvent::Drop) dropFrom(*source, target);
+    } else {
+        drop->ignore();
+    }
+    return true;
+}
+
+void DocumentChildWindow::prepareEditPopup(bool treeHasFocus) {
+    TreeItem* item = selectedItem();
+    const EditPopupStates states = ComputeEditPopup(item, treeHasFocus);
+    editPopup_->actions()[0]->setEnabled(states.deleteItem);
+    attachmentsMenu_->clear();
+    attachmentsMenu_->menuAction()->setVisible(states.attachments);
+    if (!states.attachments || !item) return;
+    const auto cp = platform::CodePage::get(env_.codePage);
+    for (const auto& file : ItemAttachmentFiles(document_, pending_, *item)) {
+        QAction* entry = attachmentsMenu_->addAction(
+            QString::fromStdString(cp->toUtf8(file.filename().string())));
+        connect(entry, &QAction::triggered, this, [this, file] { openAttachment(file); });
+    }
+}
+
+AttachmentOpenCheck DocumentChildWindow::openAttachment(const std::filesystem::path& file) {
+    TreeItem* item = selectedItem();
+    if (!item) return AttachmentOpenCheck::Refused;
+    const AttachmentOpenCheck check = CheckItemAttachmentOpen(document_, pending_, *item, file);
+    if (check == AttachmentOpenCheck::Missing && env_.services)
+        env_.services->inform(text(LK("msgFileNotExist_35")), QString());
+    // A program is never started from here: an executable or a link stays shut.
+    if (check == AttachmentOpenCheck::Open && env_.openFile) env_.openFile(file);
+    return check;
 }
 
 }  // namespace quendral::ui

@@ -11,6 +11,8 @@
 #include "document/Document.h"
 #include "document/DocumentFile.h"
 #include "document/ResultRecordProcessor.h"
+#include "document/edit/PendingAttachments.h"
+#include "document/edit/StructureEdit.h"
 #include "document/ui/QtLineWrapper.h"
 #include "document/ui/QtResultCanvas.h"
 #include "document/view/ItemNaming.h"
@@ -19,6 +21,7 @@
 #include "platform/SettingsStore.h"
 
 class QButtonGroup;
+class QMenu;
 class QCheckBox;
 class QComboBox;
 class QToolButton;
@@ -48,6 +51,11 @@ class DocumentWindowServices {
     virtual void documentWindowClosed(DocumentChildWindow& window) = 0;
     // Refresh the main window's commands (selection, documents).
     virtual void updateMainControls() = 0;
+    // An information box with an OK button.
+    virtual void inform(const QString& text, const QString& caption) {
+        (void)text;
+        (void)caption;
+    }
 };
 
 struct DocumentWindowEnvironment {
@@ -66,6 +74,15 @@ struct DocumentWindowEnvironment {
     // Market variant of a document's hardware version text (the instrument
     // link's rule for documents); empty: the variant stays as read.
     std::function<std::string(std::string_view versionText)> marketVariant;
+    // The current default item names of new items; nullptr: none.
+    const StructureNames* structureNames = nullptr;
+    // The protocol bookkeeping of structure edits; nullptr: none.
+    ProtocolBookkeeping* protocols = nullptr;
+    // Hands a file to the desktop's default application; empty: nothing opens.
+    std::function<bool(const std::filesystem::path&)> openFile;
+    // Whether the main window's move button is down (drops then reorder
+    // siblings); empty: never.
+    std::function<bool()> reorderMode;
 };
 
 class DocumentChildWindow : public QMdiSubWindow {
@@ -87,8 +104,41 @@ class DocumentChildWindow : public QMdiSubWindow {
     LoadResult loadDocument(const std::filesystem::path& file);
     // The same for document text already read from `file`.
     LoadResult loadDocumentText(std::string_view text, const std::filesystem::path& file);
-    // Writes the document (atomically); true on success.
+    // Writes the document (atomically) and applies the attachment file
+    // operations that waited for the save; true on success.
     bool saveDocument(const std::filesystem::path& target);
+    // The attachment file operations waiting for the next save.
+    PendingAttachmentOperations& pendingAttachments() { return pending_; }
+
+    // ---- Structure editing (each marks the document modified) ----
+    // Makes this (empty) window a new structure: the root and one Object.
+    // Returns the caption (the document's name).
+    std::string newStructure(int newStructureNumber);
+    // Adds an item of the kind under the selected item; the selection stays.
+    // TooDeep has shown "msgMaxLevel_35".
+    AddOutcome addItem(std::int32_t kind);
+    // Deletes the item with its subtree (asked before by the caller).
+    void deleteItem(TreeItem& item);
+    // The kind menu: sets the selected item's kind when the rules allow it.
+    bool changeSelectedKind(std::int32_t kind);
+    // The kinds the kind menu offers for the selected item.
+    std::vector<std::int32_t> changeableKinds() const;
+    QMenu* kindMenu() const { return kindMenu_; }
+    // Redefine All.
+    void redefineAll();
+    // Drag and drop: the selected item of `source` (this window or another)
+    // dropped on `target` of this window's tree.
+    DropAnswer checkDropFrom(DocumentChildWindow& source, TreeItem* target);
+    // The drop; "msgMaxLevel_35" for a drop that would go too deep.
+    DropOutcome dropFrom(DocumentChildWindow& source, TreeItem* target);
+
+    // The tree's edit popup: Delete, Copy, Select All and the selected item's
+    // attachment files. prepareEditPopup sets its entries as it opens.
+    QMenu* editPopup() const { return editPopup_; }
+    void prepareEditPopup(bool treeHasFocus);
+    // Opens one of the selected item's attachment files, unless it is
+    // missing ("msgFileNotExist_35") or could run as a program (refused).
+    AttachmentOpenCheck openAttachment(const std::filesystem::path& file);
     // After a load or download: evaluate, number, select the root, show.
     void showDocument();
     // The full refresh after a change of results (evaluation, numbering, table).
@@ -136,6 +186,8 @@ class DocumentChildWindow : public QMdiSubWindow {
     void itemNameTyped(quendral::TreeItem* item, std::int32_t kind, const QString& name);
     // A rename inside an Object ended: its protocol data must be refreshed.
     void protocolRefreshRequested(quendral::TreeItem* object, quendral::TreeItem* renamed);
+    // The popup's Delete: the main window asks and deletes the selected item.
+    void deleteItemRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -152,6 +204,11 @@ class DocumentChildWindow : public QMdiSubWindow {
     void showItemInEditor(TreeItem* item);
     void onNameEdited(const QString& text);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool handleDragEvent(QEvent* event);
+    EditContext editContext() const;
+    DropRequest dropRequest(DocumentChildWindow& source, TreeItem* target);
+    bool reorderMode() const;
+    void informMaxLevel();
 
     DocumentWindowEnvironment env_;
     MarkupTexts markup_;
@@ -165,14 +222,18 @@ class DocumentChildWindow : public QMdiSubWindow {
     int wrapCount23_ = 0;
     int wrapCountShared_ = 0;
     NameHistory history_;
+    PendingAttachmentOperations pending_;
     bool protocolRefreshPending_ = false;
     bool fillingEditor_ = false;
 
     QSplitter* splitter_;
-    QTreeView* tree_;
+    QTreeView* tree_ = nullptr;
     ItemTreeModel* model_;
     QComboBox* nameBox_;
     QToolButton* kindButton_;
+    QMenu* kindMenu_;
+    QMenu* editPopup_;
+    QMenu* attachmentsMenu_;
     QRadioButton* detailButtons_[3];
     QButtonGroup* detailGroup_;
     QCheckBox* subCheck_;

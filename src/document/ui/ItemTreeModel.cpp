@@ -1,5 +1,7 @@
 #include "document/ui/ItemTreeModel.h"
 
+#include <QMimeData>
+
 #include "platform/CodePage.h"
 
 namespace quendral::ui {
@@ -62,6 +64,34 @@ QVariant ItemTreeModel::data(const QModelIndex& index, int role) const {
 QVariant ItemTreeModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole) return header_;
     return {};
+}
+
+Qt::ItemFlags ItemTreeModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+Qt::DropActions ItemTreeModel::supportedDragActions() const {
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+Qt::DropActions ItemTreeModel::supportedDropActions() const {
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+QString ItemTreeModel::itemMimeType() {
+    return QStringLiteral("application/x-quendral-structure-item");
+}
+
+QStringList ItemTreeModel::mimeTypes() const {
+    return {itemMimeType()};
+}
+
+QMimeData* ItemTreeModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty()) return nullptr;
+    auto* data = new QMimeData;
+    data->setData(itemMimeType(), QByteArray());
+    return data;
 }
 
 }  // namespace quendral::ui

@@ -25,6 +25,15 @@ class ItemTreeModel : public QAbstractItemModel {
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Items are dragged as a whole subtree; the window that receives the drop
+    // finds the dragged item as the selected item of the source tree, so the
+    // data carries nothing but its format.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDragActions() const override;
+    Qt::DropActions supportedDropActions() const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    static QString itemMimeType();
 
     TreeItem* itemOf(const QModelIndex& index) const;
     QModelIndex indexOf(const TreeItem* item) const;
