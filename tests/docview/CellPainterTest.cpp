@@ -49,6 +49,19 @@ TEST(CellPainter, HeadRowOnScreen) {
     EXPECT_EQ(Paint({"X#PC4", "X#PS7"}, selected)[0], "fill 0,0,40,21 F0CAA6");
 }
 
+TEST(CellPainter, HeadRowPathStopsShortOfTheVerdictInANarrowColumn) {
+    const Lines head = {"X#PC2", "X#PS1", "X#PVRiverside Bakery / DB1#Cb#ARPASS"};
+    // Room for the whole path: drawn as it is.
+    EXPECT_EQ(Paint(head, Screen(1, {40, 100, 400, 0})),
+              (Ops{"fill 40,100,400,121 56A0EB", "text 52,103 'Riverside Bakery / DB1' " + kDefault,
+                   "text 344,103 'PASS' " + kDefault, "line 40,100-400,100 000000/1"}));
+    // The verdict takes 144..176 and keeps one verdict width of space before
+    // it, so the path gets 52..112 and ends in "...".
+    EXPECT_EQ(Paint(head, Screen(1, {40, 100, 200, 0})),
+              (Ops{"fill 40,100,200,121 56A0EB", "text 52,103 'Rive...' " + kDefault,
+                   "text 144,103 'PASS' " + kDefault, "line 40,100-200,100 000000/1"}));
+}
+
 TEST(CellPainter, BlockRowsByDetail) {
     const Lines block = {"X#PC1", "X#PR#L1Volt", "X#PR#L2U: 230 V", "X#PR#L3Lim"};
     EXPECT_EQ(Paint(block, Screen(0, {0, 100, 40, 0}, 53)), (Ops{"fill 0,100,40,153 D9FFFF"}));

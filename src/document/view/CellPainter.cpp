@@ -196,6 +196,17 @@ class Painter {
         return p[0] - '0';
     }
 
+    // The text cut to fit widthPx, ending in "..." when cut; whole when it fits.
+    std::string FitText(const std::string& text, int widthPx) {
+        if (canvas_->textWidthPx(text) <= widthPx) return text;
+        std::string cut = text;
+        while (!cut.empty()) {
+            cut.pop_back();
+            if (canvas_->textWidthPx(cut + "...") <= widthPx) return cut + "...";
+        }
+        return {};
+    }
+
     void resultsColumn(const std::vector<std::string>& lines) {
         const bool toClip = c_.Target == PaintTarget::ClipBrd;
         int y = top_ + RoundHalfEven(hH_ / 6.0);
@@ -219,6 +230,16 @@ class Painter {
                     if (toClip) {
                         writeClip(PlainLineText(parsed, m_.Texts, c_.CodePage, false), false);
                     } else {
+                        // Where the right-aligned texts (the verdict) will
+                        // end up, so the path on the left stops short of them
+                        // in a narrow column instead of running underneath.
+                        int leftLimit = r0;
+                        for (const auto& seg : parsed.Segments) {
+                            if (seg.Text.empty()) break;
+                            if (seg.Alignment != kAlignRight) continue;
+                            canvas_->setFont(FontOf(seg));
+                            leftLimit -= 2 * canvas_->textWidthPx(seg.Text);
+                        }
                         int x = x0, r = r0;
                         for (const auto& seg : parsed.Segments) {
                             if (seg.Text.empty()) break;
@@ -228,7 +249,8 @@ class Painter {
                                 canvas_->textOut(r - w, y, seg.Text);
                                 r -= 2 * w;
                             } else {
-                                canvas_->textOut(x, y, seg.Text);
+                                const std::string shown = FitText(seg.Text, leftLimit - x);
+                                canvas_->textOut(x, y, shown);
                                 x += w;
                             }
                         }
