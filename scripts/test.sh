@@ -16,7 +16,8 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
   build="$root/build"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDRAL_WITH_QT=ON \
+    -DQUENDRAL_SANITIZE=OFF >/dev/null
   cmake --build "$build" -j "$jobs"
 fi
 export QT_QPA_PLATFORM=offscreen
