@@ -53,6 +53,12 @@ bool isFloatShape(std::string_view s) {
     return i == s.size();
 }
 
+// A well-formed number whose exponent is negative: out of range means too small.
+bool IsUnderflow(std::string_view s) {
+    const std::size_t e = s.find_first_of("eE");
+    return e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
+}
+
 }  // namespace
 
 std::uint16_t Crc16X25(std::string_view text) {
@@ -96,9 +102,13 @@ double StrToFloatAnySep(std::string_view text) {
         if (!body.empty() && body.front() == '+') body.remove_prefix(1);
         double value = 0;
         auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
-        if (ptr == body.data() + body.size() &&
-            (ec == std::errc() || ec == std::errc::result_out_of_range))
-            return value;
+        if (ptr == body.data() + body.size()) {
+            if (ec == std::errc()) return value;
+            // Out of range leaves `value` untouched: a number too small for a
+            // double is 0, one too large is not a number we can hold.
+            if (ec == std::errc::result_out_of_range && IsUnderflow(body))
+                return body.front() == '-' ? -0.0 : 0.0;
+        }
     }
     throw ConversionError("'" + normal + "' is not a valid floating point value");
 }

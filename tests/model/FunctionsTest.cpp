@@ -55,13 +55,13 @@ TEST(Functions, StrToFloatAnySepAcceptsBothDecimalMarks) {
     const std::pair<const char*, double> cases[] = {
         {"0,25", 0.25}, {"0.25", 0.25}, {"3,5", 3.5}, {"-12.5", -12.5}, {"+4", 4},
         {"1e3", 1000},  {"2,5E-3", 0.0025}, {" 230 ", 230}, {".5", 0.5}, {"5.", 5},
-        {"0", 0},
+        {"0", 0},       {"1e-400", 0}, {"-3,5E-999", 0},
     };
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(StrToFloatAnySep(text), value) << text;
 }
 
 TEST(Functions, StrToFloatAnySepRejectsWhatIsNotANumber) {
-    const char* bad[] = {"", "   ", "abc", "1.234,5", "1,2,3", "12a", "--1", "1e", "e5", ".", "<0.1",
+    const char* bad[] = {"1e400", "-2,5e999", "", "   ", "abc", "1.234,5", "1,2,3", "12a", "--1", "1e", "e5", ".", "<0.1",
                          "#S272#S272#S272", "nan", "inf", "0x10"};
     for (const char* text : bad) EXPECT_THROW(StrToFloatAnySep(text), ConversionError) << text;
     try {
