@@ -7,32 +7,6 @@
 
 namespace quendral {
 
-namespace {
-
-// The number a curve value stands for: one leading "<" or ">" dropped, and the
-// unit prefixes k, M and G applied when they are the whole unit.
-std::optional<double> PlainNumber(const TResultValue& value) {
-    std::string_view text = value.Value;
-    if (text.empty()) return std::nullopt;
-    if (text.front() == '<' || text.front() == '>') text.remove_prefix(1);
-    double number = 0;
-    try {
-        number = StrToFloatAnySep(text);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-    if (value.Unit == "k")
-        number *= 1e3;
-    else if (value.Unit == "M")
-        number *= 1e6;
-    else if (value.Unit == "G")
-        number *= 1e9;
-    if (!std::isfinite(number)) return std::nullopt;
-    return number;
-}
-
-}  // namespace
-
 double ChooseAxisMax(double maximum, std::span<const double> steps) {
     if (steps.empty()) return maximum;
     if (maximum <= steps.front()) return steps.front();
@@ -83,7 +57,7 @@ void SetCurveRange(TGraphData_Solar& curve, std::string_view quantity) {
     }
     double maximum = 0;
     for (const TGraph_Piont& point : curve.Points) {
-        const std::optional<double> v = PlainNumber(point.*member);
+        const std::optional<double> v = ResultValueNumber(point.*member);
         if (v && *v > maximum) maximum = *v;
     }
     *maxOut = maximum;

@@ -2,6 +2,7 @@
 // A measured quantity as the instruments send it, and the PV curve that a PV
 // curve record leaves in its measurement item.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct TResultValue {
 
     bool operator==(const TResultValue&) const = default;
 };
+
+// The number a value stands for: one leading "<" or ">" dropped, and the
+// unit prefixes "k", "M" and "G" applied when they are the whole unit.
+// nullopt when the value text is not a finite number.
+std::optional<double> ResultValueNumber(const TResultValue& value);
 
 // One PV curve point: measured voltage and current, the same at standard test
 // conditions, measured power and power at standard test conditions.

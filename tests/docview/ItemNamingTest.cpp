@@ -49,26 +49,6 @@ TEST(ItemNaming, EditableItemsAndProtocolRefresh) {
     EXPECT_EQ(EnclosingObject(*floor), obj);
 }
 
-TEST(ItemNaming, AttachmentFilesFollowTheName) {
-    const auto dir = std::filesystem::temp_directory_path() / "quendral-docview-naming";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Document doc;
-    doc.data.FileName = dir / "Plant.QDL";
-    doc.data.HasAttachmentFolder = true;
-    const auto folder = AttachmentFolderOf(doc.data.FileName);
-    std::filesystem::create_directories(folder);
-    for (const char* name : {"Old_7_photo.jpg", "Old_8_plan.pdf", "New_7_taken.txt"})
-        std::ofstream(folder / name) << name;
-    TreeItem* root = doc.tree.createRoot("All");
-    TreeItem* obj = doc.tree.addLastChild(root, Item(ikObject, "New"));
-    obj->record().ID = 7;
-    obj->marker = AttachmentMarker::Owns;
-    RenameItemAttachments(doc, *obj);
-    EXPECT_EQ(ListFolderFiles(folder),
-              (std::vector<std::string>{"New_7_photo.jpg", "New_7_taken.txt", "Old_8_plan.pdf"}));
-    std::filesystem::remove_all(dir);
-}
 
 }  // namespace
 }  // namespace quendral

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "document/view/FontMetrics.h"
-#include "model/AttachmentFolder.h"
 
 namespace quendral {
 
@@ -36,15 +35,6 @@ bool RenameItem(Document& doc, TreeItem& item, std::string_view name) {
         std::end(kRefreshKinds))
         return false;
     return EnclosingObject(item) != nullptr;
-}
-
-void RenameItemAttachments(const Document& doc, const TreeItem& item) {
-    if (!doc.data.HasAttachmentFolder || item.marker != AttachmentMarker::Owns) return;
-    const auto folder = AttachmentFolderOf(doc.data.FileName);
-    const std::int32_t id = item.record().ID;
-    const auto plan = PlanAttachmentNames(ListItemAttachments(id, folder),
-                                          {AttachmentOwner{id, id, item.record().Name}}, true);
-    RenameAttachments(folder, plan);
 }
 
 int CascadeOffsetPx(int openWindows, int scrollBarWidthPx) {

@@ -1,7 +1,8 @@
 #pragma once
 // Naming items in the document window: which items take a name, the history
 // of typed names, the rename itself with its consequences (modified document,
-// protocol data to refresh, attachment files that carry the name).
+// protocol data to refresh). Attachment files take the new name when the
+// document is saved.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +34,6 @@ bool NameEditable(const TreeItem& item, const ItemTree& tree);
 // object).
 bool RenameItem(Document& doc, TreeItem& item, std::string_view name);
 
-// After a rename: the item's attachment files take its new name. A file whose
-// new name is taken keeps its old name.
-void RenameItemAttachments(const Document& doc, const TreeItem& item);
 
 // The Object that encloses an item (the item itself when it is one, else its
 // nearest ancestor of kind 1 or 30); nullptr when there is none.

@@ -124,17 +124,10 @@ std::string_view VisualAnswerSymbol(std::string_view code, char answer) {
 std::string ResultValueToPlain(const TResultValue& value) {
     std::string_view text = value.Value;
     if (!text.empty() && (text.front() == '<' || text.front() == '>')) text.remove_prefix(1);
-    double factor = 0;
-    if (value.Unit == "k") factor = 1e3;
-    if (value.Unit == "M") factor = 1e6;
-    if (value.Unit == "G") factor = 1e9;
-    if (factor == 0) return std::string(text);
-    try {
-        return FormatFloatGeneral(StrToFloatAnySep(text) * factor);
-    } catch (const ConversionError&) {
-        // Not a number: a document must still load, so the text stays as sent.
-        return value.Value;
-    }
+    if (value.Unit != "k" && value.Unit != "M" && value.Unit != "G") return std::string(text);
+    // Not a number: a document must still load, so the text stays as sent.
+    const std::optional<double> number = ResultValueNumber(value);
+    return number ? FormatFloatGeneral(*number) : value.Value;
 }
 
 std::string FormatFloatGeneral(double value) {
